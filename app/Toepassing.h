@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/Toeval.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class frmIntro;
+class frmTuvrik;
+
+// The run as a whole: the intro, the start-up sequence, the player name and the windows that
+// live until the program ends.
+class Toepassing : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Toepassing(spel::GeluidSpeler& geluid, QObject* parent = nullptr);
+    ~Toepassing() override;
+
+    // Program start: shows the intro and nothing else.
+    void start();
+
+    const QString& naam() const { return m_naam; }
+    frmIntro* intro() const { return m_intro.get(); }
+    frmTuvrik* hoofdscherm() const { return m_hoofd.get(); }
+
+    static QString naamVraag();
+    static QString naamTitel();
+
+signals:
+    void opgestart();   // the start-up sequence has ended
+
+private:
+    void opstarten();
+
+    spel::KlokToeval m_toeval;
+    spel::GeluidSpeler& m_geluid;
+    std::unique_ptr<frmIntro> m_intro;
+    std::unique_ptr<frmTuvrik> m_hoofd;
+    QString m_naam;   // the player name, set once by the start-up sequence
+};

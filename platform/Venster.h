@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QCursor>
+#include <QPixmap>
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// A main window without control box: a title bar with the caption, but no system menu and
+// no minimise, maximise or close button.
+void zonderControlBox(QWidget* window);
+
+// Opens a window maximised. Without a window manager a maximise request alone leaves a window at
+// its design size, so it also gets the screen's available area.
+void toonGemaximaliseerd(QWidget* window);
+
+// Centres a window of its current size on the screen.
+void centreer(QWidget* window);
+
+// The modal input box: returns the text typed, or the empty text on "Annuleren".
+QString invoerVak(QWidget* parent, const QString& prompt, const QString& title);
+
+// The modal message box with an information icon and one "OK" button.
+void meldingVak(QWidget* parent, const QString& text, const QString& title);
+
+// A photograph from a file, decoded straight at the size it is shown at. A missing or
+// unreadable file gives a null pixmap.
+QPixmap laadFoto(const QString& path, const QSize& shownSize);
+
+// A picture compiled into the program (":/art/...").
+QPixmap prent(const QString& name);
+
+// The hand pointer shown over the arrows and the links.
+QCursor handCursor();
+
+} // namespace platform
