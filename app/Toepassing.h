@@ -8,6 +8,7 @@
 #include <memory>
 
 class frmIntro;
+class frmMuziek;
 class frmTuvrik;
 
 // The run as a whole: the intro, the start-up sequence, the player name and the windows that
@@ -25,6 +26,7 @@ public:
     const QString& naam() const { return m_naam; }
     frmIntro* intro() const { return m_intro.get(); }
     frmTuvrik* hoofdscherm() const { return m_hoofd.get(); }
+    frmMuziek* muziek() const { return m_muziek.get(); }
 
     static QString naamVraag();
     static QString naamTitel();
@@ -38,6 +40,7 @@ private:
     spel::KlokToeval m_toeval;
     spel::GeluidSpeler& m_geluid;
     std::unique_ptr<frmIntro> m_intro;
+    std::unique_ptr<frmMuziek> m_muziek;
     std::unique_ptr<frmTuvrik> m_hoofd;
     QString m_naam;   // the player name, set once by the start-up sequence
 };

@@ -1,3 +1,4 @@
+#include "app/SysteemGeluid.h"
 #include "app/Toepassing.h"
 
 #include <QApplication>
@@ -5,16 +6,6 @@
 #include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
-
-namespace {
-// Until the sound layer is wired in, sounds play nowhere.
-class GeenGeluid : public spel::GeluidSpeler
-{
-public:
-    std::string laad(const std::string&) override { return {}; }
-    void speel(const std::string&) override {}
-};
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -28,7 +19,7 @@ int main(int argc, char* argv[])
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtNl);
 
-    GeenGeluid geluid;
+    SysteemGeluid geluid;
     Toepassing toepassing(geluid);
     toepassing.start();
     return app.exec();
