@@ -131,6 +131,48 @@ void cloud(QPainter& p, Rng& rng, QPointF c, double w, const QColor& light, cons
     }
 }
 
+double ridgeY(double x, double baseY, double amp, double freq, std::uint32_t seed)
+{
+    return baseY - amp * fbm(x * freq, seed);
+}
+
+void haze(QPainter& p, double y, double height, const QColor& colour)
+{
+    QLinearGradient g(0, y - height, 0, y + height);
+    QColor a = colour, m = colour;
+    a.setAlpha(0);
+    m.setAlpha(110);
+    g.setColorAt(0, a);
+    g.setColorAt(0.5, m);
+    g.setColorAt(1, a);
+    p.fillRect(QRectF(0, y - height, kParkW, 2 * height), g);
+}
+
+void mottle(QPainter& p, Rng& rng, const QPainterPath& area, int count)
+{
+    p.save();
+    p.setClipPath(area);
+    p.setPen(Qt::NoPen);
+    const QRectF b = area.boundingRect().intersected(QRectF(0, 0, kParkW, kParkH));
+    for (int i = 0; i < count; ++i) {
+        const QPointF c(rng.range(b.left(), b.right()), rng.range(b.top(), b.bottom()));
+        const double depth = std::clamp((c.y() - b.top()) / std::max(1.0, b.height()), 0.1, 1.0);
+        const double r = rng.range(40, 140) * depth;
+        const bool light = rng.chance(0.5);
+        QRadialGradient g(c, r);
+        g.setColorAt(0, light ? QColor(255, 255, 200, 38) : QColor(0, 40, 0, 38));
+        g.setColorAt(1, light ? QColor(255, 255, 200, 0) : QColor(0, 40, 0, 0));
+        p.setBrush(g);
+        p.save();
+        p.translate(c);
+        p.scale(1, 0.35);
+        p.translate(-c);
+        p.drawEllipse(c, r, r);
+        p.restore();
+    }
+    p.restore();
+}
+
 QPainterPath ridge(double baseY, double amp, double freq, std::uint32_t seed)
 {
     QPainterPath path;
@@ -246,26 +288,29 @@ void crown(QPainter& p, Rng& rng, QPointF c, double rx, double ry, double unit, 
             blob(p, QPointF(k.at.x() - k.r * 0.35, k.at.y() - k.r * 0.4), k.r * 0.42, jitter(rng, l, 10));
         }
     }
-    // leaf speckles
-    for (int i = 0; i < n * 6; ++i) {
+    // leaf dabs: lighter on the sunny upper left, darker below, some past the edge
+    for (int i = 0; i < n * 14; ++i) {
         const double a = rng.range(0, 2 * M_PI);
-        const double d = std::sqrt(rng.uni()) * 1.05;
+        const double d = std::sqrt(rng.uni()) * 1.12;
         const QPointF at(c.x() + std::cos(a) * d * rx, c.y() + std::sin(a) * d * ry);
-        QColor s = rng.chance(0.5) ? lv.light.lighter(115) : lv.dark.darker(110);
-        s.setAlpha(150);
+        const double lit = (c.y() - at.y()) / ry + (c.x() - at.x()) / (2 * rx);
+        QColor s = rng.uni() < 0.5 + 0.35 * lit ? mix(lv.mid, lv.light, rng.uni()) : lv.dark.darker(int(rng.range(100, 125)));
+        s.setAlpha(int(rng.range(90, 190)));
         p.setBrush(s);
-        p.drawEllipse(at, unit * 0.1, unit * 0.08);
+        const double sz = unit * rng.range(0.05, 0.13);
+        p.drawEllipse(at, sz, sz * 0.75);
     }
     if (lv.accent.alpha() > 0) {
-        for (int i = 0; i < n * 5; ++i) {
+        for (int i = 0; i < n * 8; ++i) {
             const double a = rng.range(0, 2 * M_PI);
             const double d = std::sqrt(rng.uni());
             const QPointF at(c.x() + std::cos(a) * d * rx, c.y() + std::sin(a) * d * ry);
-            QColor s = jitter(rng, lv.accent, 14);
+            const double lit = (c.y() - at.y()) / ry;
+            QColor s = jitter(rng, lit > -0.3 ? lv.accent : lv.accent.darker(115), 14);
+            s.setAlpha(int(rng.range(150, 240)));
             p.setBrush(s);
-            p.drawEllipse(at, unit * 0.11, unit * 0.11);
-            p.setBrush(QColor(255, 255, 255, 150));
-            p.drawEllipse(at - QPointF(unit * 0.03, unit * 0.03), unit * 0.045, unit * 0.045);
+            const double sz = unit * rng.range(0.04, 0.09);
+            p.drawEllipse(at, sz, sz);
         }
     }
 }
@@ -330,7 +375,7 @@ void branch(QPainter& p, Rng& rng, QPointF from, double angle, double len, doubl
     const QPointF to(from.x() + std::cos(angle) * len, from.y() + std::sin(angle) * len);
     p.setPen(QPen(QColor(78, 60, 52), width, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(from, to);
-    if (snow && width > 1.5) {
+    if (snow && width > 1.5 && std::abs(std::sin(angle)) < 0.8) {
         p.setPen(QPen(QColor(250, 252, 255), width * 0.45, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(from - QPointF(0, width * 0.4), to - QPointF(0, width * 0.4));
     }
@@ -339,7 +384,7 @@ void branch(QPainter& p, Rng& rng, QPointF from, double angle, double len, doubl
     const int kids = 2 + (rng.chance(0.35) ? 1 : 0);
     for (int k = 0; k < kids; ++k) {
         const double a = angle + rng.range(-0.6, 0.6) + (k - (kids - 1) / 2.0) * 0.35;
-        branch(p, rng, to, a, len * rng.range(0.62, 0.8), width * 0.66, depth - 1, snow);
+        branch(p, rng, to, a, len * rng.range(0.62, 0.8), width * 0.7, depth - 1, snow);
     }
 }
 }  // namespace
@@ -347,7 +392,7 @@ void branch(QPainter& p, Rng& rng, QPointF from, double angle, double len, doubl
 void bareTree(QPainter& p, Rng& rng, double x, double ground, double h, bool snow)
 {
     groundShadow(p, x + h * 0.1, ground, h * 0.3, h * 0.05);
-    branch(p, rng, QPointF(x, ground + 2), -M_PI / 2 + rng.range(-0.05, 0.05), h * 0.32, h * 0.05, 6, snow);
+    branch(p, rng, QPointF(x, ground + 2), -M_PI / 2 + rng.range(-0.05, 0.05), h * 0.3, h * 0.07, 7, snow);
 }
 
 void bush(QPainter& p, Rng& rng, double x, double ground, double w, const Leaves& leaves)
@@ -521,6 +566,21 @@ void snowfall(QPainter& p, Rng& rng, int count)
         p.setBrush(gg);
         p.drawEllipse(at, r, r);
     }
+}
+
+std::pair<double, double> windingAt(double y, double bottomX, double bottomW, double farX, double farY, double farW,
+                                    double bend)
+{
+    // Same curve as winding(); walk along it to the wanted height.
+    for (int i = 0; i <= 1000; ++i) {
+        const double t = i / 1000.0;
+        const double persp = 1 - std::pow(1 - t, 2.2);
+        const double yy = kParkH + 20 + (farY - kParkH - 20) * persp;
+        if (yy <= y)
+            return {bottomX + (farX - bottomX) * persp + bend * std::sin(t * M_PI) * (1 - persp * 0.6),
+                    bottomW + (farW - bottomW) * persp};
+    }
+    return {farX, farW};
 }
 
 QPainterPath winding(double bottomX, double bottomW, double farX, double farY, double farW, double bend)

@@ -46,6 +46,11 @@ void cloud(QPainter& p, Rng& rng, QPointF c, double w, const QColor& light, cons
 
 // A ridge line from fbm noise; returns the closed area below it.
 QPainterPath ridge(double baseY, double amp, double freq, std::uint32_t seed);
+double ridgeY(double x, double baseY, double amp, double freq, std::uint32_t seed);
+// A band of pale air along the horizon, drawn between far and near layers.
+void haze(QPainter& p, double y, double height, const QColor& colour);
+// Large soft light and dark patches that break up a flat lawn.
+void mottle(QPainter& p, Rng& rng, const QPainterPath& area, int count);
 void fillVertical(QPainter& p, const QPainterPath& area, const QColor& top, const QColor& bottom);
 // Short strokes of grass inside `area`; longer towards the bottom of the picture.
 void grassTexture(QPainter& p, Rng& rng, const QPainterPath& area, const QColor& base, int count);
@@ -65,6 +70,9 @@ void snowfall(QPainter& p, Rng& rng, int count);
 
 // Path from the bottom of the picture to a far point, as a closed area.
 QPainterPath winding(double bottomX, double bottomW, double farX, double farY, double farW, double bend);
+// Centre x and width of the same winding band at height y.
+std::pair<double, double> windingAt(double y, double bottomX, double bottomW, double farX, double farY, double farW,
+                                    double bend);
 void gravel(QPainter& p, Rng& rng, const QPainterPath& area, const QColor& base, double horizon);
 
 // The soft photographic finish: slight blur, warm light, vignette and grain.

@@ -76,10 +76,14 @@ void reeds(QPainter& p, Rng& rng, double x0, double x1, double y, double h)
 }
 
 // Far rows of small trees along a horizon line.
-void treeLine(QPainter& p, Rng& rng, double y, double h, const Leaves& lv, int n)
+// standing on the edge of the lawn that is painted over their feet.
+void treeLine(QPainter& p, Rng& rng, double base, double amp, double freq, std::uint32_t seed, double h,
+              const Leaves& lv, int n)
 {
-    for (int i = 0; i < n; ++i)
-        tree(p, rng, rng.range(-20, kParkW + 20), y + rng.range(-4, 4), h * rng.range(0.7, 1.2), lv, false);
+    for (int i = 0; i < n; ++i) {
+        const double x = rng.range(-20, kParkW + 20);
+        tree(p, rng, x, ridgeY(x, base, amp, freq, seed) + rng.range(3, 8), h * rng.range(0.7, 1.2), lv, false);
+    }
 }
 
 void clouds(QPainter& p, Rng& rng, int n, double y0, double y1, const QColor& light, const QColor& shade)
@@ -96,9 +100,11 @@ void spring(QPainter& p, Rng& r)
     clouds(p, r, 5, 70, 230, QColor(255, 255, 255), QColor(170, 190, 220));
     auto far = ridge(420, 60, 0.004, 11);
     fillVertical(p, far, QColor(150, 200, 150), QColor(120, 180, 110));
-    treeLine(p, r, 418, 50, kSummer, 18);
+    haze(p, 470, 40, QColor(235, 240, 240));
+    treeLine(p, r, 470, 25, 0.003, 12, 50, kSummer, 18);
     auto field = ridge(470, 25, 0.003, 12);
     fillVertical(p, field, QColor(140, 205, 80), kGrass.darker(110));
+    mottle(p, r, field, 40);
     grassTexture(p, r, field, kGrass, 9000);
     auto path = winding(560, 620, 470, 465, 14, -120);
     gravel(p, r, path, QColor(225, 200, 150), 465);
@@ -121,9 +127,11 @@ void pond(QPainter& p, Rng& r)
     clouds(p, r, 6, 60, 240, QColor(255, 255, 255), QColor(160, 180, 215));
     auto far = ridge(400, 40, 0.005, 21);
     fillVertical(p, far, QColor(120, 180, 120), QColor(100, 160, 90));
-    treeLine(p, r, 400, 70, kDeep, 16);
+    haze(p, 430, 40, QColor(235, 240, 240));
+    treeLine(p, r, 430, 10, 0.004, 22, 70, kDeep, 16);
     auto field = ridge(430, 10, 0.004, 22);
     fillVertical(p, field, QColor(130, 195, 75), kGrass.darker(115));
+    mottle(p, r, field, 40);
     grassTexture(p, r, field, kGrass, 9000);
     auto water = pondShape(QPointF(500, 560), 380, 110, 23);
     waterArea(p, r, water, QColor(120, 180, 230), QColor(50, 110, 170), QColor(240, 250, 255));
@@ -148,9 +156,11 @@ void flowerBeds(QPainter& p, Rng& r)
     clouds(p, r, 4, 80, 200, QColor(255, 255, 255), QColor(170, 190, 220));
     auto far = ridge(410, 50, 0.003, 31);
     fillVertical(p, far, QColor(140, 195, 140), QColor(110, 170, 100));
-    treeLine(p, r, 410, 60, kSummer, 14);
+    haze(p, 440, 40, QColor(235, 240, 240));
+    treeLine(p, r, 440, 8, 0.004, 32, 60, kSummer, 14);
     auto field = ridge(440, 8, 0.004, 32);
     fillVertical(p, field, QColor(130, 200, 70), kGrass);
+    mottle(p, r, field, 40);
     grassTexture(p, r, field, kGrass, 8000);
     // hedge
     for (int i = 0; i < 14; ++i)
@@ -183,10 +193,12 @@ void autumn(QPainter& p, Rng& r)
     clouds(p, r, 5, 60, 200, QColor(255, 240, 225), QColor(190, 150, 150));
     auto far = ridge(420, 40, 0.004, 41);
     fillVertical(p, far, QColor(190, 160, 110), QColor(160, 140, 80));
-    treeLine(p, r, 420, 60, kAutumnGold, 16);
+    haze(p, 450, 40, QColor(250, 225, 190));
+    treeLine(p, r, 450, 10, 0.004, 42, 60, kAutumnGold, 16);
     auto field = ridge(450, 10, 0.004, 42);
     const QColor fall(150, 150, 60);
     fillVertical(p, field, QColor(170, 170, 80), fall.darker(110));
+    mottle(p, r, field, 40);
     grassTexture(p, r, field, fall, 8000);
     auto path = winding(512, 560, 512, 445, 16, 0);
     gravel(p, r, path, QColor(200, 170, 120), 445);
@@ -216,9 +228,11 @@ void fountain(QPainter& p, Rng& r)
     clouds(p, r, 6, 60, 220, QColor(255, 255, 255), QColor(165, 185, 215));
     auto far = ridge(400, 30, 0.005, 51);
     fillVertical(p, far, QColor(120, 180, 120), QColor(100, 160, 90));
-    treeLine(p, r, 400, 90, kDeep, 14);
+    haze(p, 430, 40, QColor(235, 240, 240));
+    treeLine(p, r, 430, 6, 0.004, 52, 90, kDeep, 14);
     auto field = ridge(430, 6, 0.004, 52);
     fillVertical(p, field, QColor(130, 195, 75), kGrass.darker(110));
+    mottle(p, r, field, 40);
     grassTexture(p, r, field, kGrass, 8000);
     // plaza
     QPainterPath plaza;
@@ -334,9 +348,11 @@ void playground(QPainter& p, Rng& r)
     clouds(p, r, 5, 60, 220, QColor(255, 255, 255), QColor(170, 190, 220));
     auto far = ridge(410, 45, 0.004, 61);
     fillVertical(p, far, QColor(130, 190, 130), QColor(110, 170, 100));
-    treeLine(p, r, 412, 70, kSummer, 16);
+    haze(p, 440, 40, QColor(235, 240, 240));
+    treeLine(p, r, 440, 6, 0.004, 62, 70, kSummer, 16);
     auto field = ridge(440, 6, 0.004, 62);
     fillVertical(p, field, QColor(135, 200, 75), kGrass);
+    mottle(p, r, field, 40);
     grassTexture(p, r, field, kGrass, 8000);
     QPainterPath chips;
     chips.addEllipse(QPointF(480, 640), 470, 120);
@@ -370,41 +386,59 @@ void bridge(QPainter& p, Rng& r)
     fillVertical(p, hills1, QColor(140, 180, 150), QColor(110, 160, 110));
     auto hills2 = ridge(390, 70, 0.005, 72);
     fillVertical(p, hills2, QColor(120, 185, 90), QColor(95, 160, 70));
-    treeLine(p, r, 392, 55, kDeep, 12);
+    haze(p, 440, 40, QColor(235, 240, 240));
+    treeLine(p, r, 440, 14, 0.004, 73, 55, kDeep, 12);
     auto field = ridge(440, 14, 0.004, 73);
     fillVertical(p, field, QColor(130, 200, 70), kGrass.darker(110));
+    mottle(p, r, field, 40);
     grassTexture(p, r, field, kGrass, 9000);
-    auto stream = winding(380, 520, 600, 430, 20, 220);
+    const double sb = 420, sw = 560, sf = 610, sy = 432, sfw = 16, bend = -160;
+    auto stream = winding(sb, sw, sf, sy, sfw, bend);
+    // grassy banks a shade darker along the water
+    p.setPen(QPen(QColor(70, 130, 50, 140), 10));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(stream);
     waterArea(p, r, stream, QColor(140, 195, 235), QColor(50, 120, 190), QColor(245, 252, 255));
-    // bridge
-    const double y = 520;
-    QPainterPath deck;
-    deck.moveTo(150, y + 40);
-    deck.quadTo(440, y - 70, 730, y + 40);
-    deck.lineTo(730, y + 62);
-    deck.quadTo(440, y - 48, 150, y + 62);
-    deck.closeSubpath();
+    // the bridge spans the stream where it crosses y = 560
+    const auto [mid, width] = windingAt(560, sb, sw, sf, sy, sfw, bend);
+    const double L = mid - width / 2 - 70, R = mid + width / 2 + 70, y = 565, rise = 80;
+    auto arc = [&](double t, double base, double lift) {
+        return QPointF(L + (R - L) * t, (1 - t) * (1 - t) * base + 2 * (1 - t) * t * (base - lift) + t * t * base);
+    };
     p.setPen(Qt::NoPen);
-    QLinearGradient wood(0, y - 60, 0, y + 60);
-    wood.setColorAt(0, QColor(190, 120, 70));
+    p.setBrush(QColor(150, 140, 130));
+    p.drawRoundedRect(QRectF(L - 30, y - 12, 50, 34), 6, 6);  // stone abutments
+    p.drawRoundedRect(QRectF(R - 20, y - 12, 50, 34), 6, 6);
+    // shadow and reflection on the water
+    p.save();
+    p.setClipPath(stream);
+    p.setBrush(QColor(20, 40, 80, 70));
+    p.drawRect(QRectF(L, y + 6, R - L, 26));
+    p.restore();
+    QPainterPath deck;
+    deck.moveTo(arc(0, y, rise * 2));
+    for (int i = 1; i <= 40; ++i)
+        deck.lineTo(arc(i / 40.0, y, rise * 2));
+    for (int i = 40; i >= 0; --i)
+        deck.lineTo(arc(i / 40.0, y + 20, rise * 2 - 8) + QPointF(0, 0));
+    deck.closeSubpath();
+    QLinearGradient wood(0, y - rise, 0, y + 20);
+    wood.setColorAt(0, QColor(200, 130, 75));
     wood.setColorAt(1, QColor(120, 70, 40));
     p.setBrush(wood);
     p.drawPath(deck);
-    p.setPen(QPen(QColor(110, 60, 30), 7, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(100, 55, 28), 7, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     QPainterPath rail;
-    rail.moveTo(150, y - 10);
-    rail.quadTo(440, y - 120, 730, y - 10);
+    rail.moveTo(arc(0, y - 48, rise * 2));
+    for (int i = 1; i <= 40; ++i)
+        rail.lineTo(arc(i / 40.0, y - 48, rise * 2));
     p.drawPath(rail);
-    for (int i = 0; i <= 10; ++i) {
-        const double t = i / 10.0;
-        const double x = 150 + 580 * t;
-        const double top = (1 - t) * (1 - t) * (y - 10) + 2 * (1 - t) * t * (y - 120) + t * t * (y - 10);
-        const double bot = (1 - t) * (1 - t) * (y + 40) + 2 * (1 - t) * t * (y - 70) + t * t * (y + 40);
-        p.drawLine(QPointF(x, top), QPointF(x, bot));
+    p.setPen(QPen(QColor(110, 60, 30), 5, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i <= 12; ++i) {
+        const double t = i / 12.0;
+        p.drawLine(arc(t, y - 48, rise * 2), arc(t, y, rise * 2));
     }
-    p.setPen(QPen(QColor(120, 70, 40, 90), 6));
-    p.drawLine(QPointF(200, y + 70), QPointF(680, y + 70));  // reflection hint
     reeds(p, r, 60, 180, 700, 70);
     tree(p, r, 880, 540, 360, kSummer);
     poplar(p, r, 60, 470, 260, kDeep);
@@ -488,10 +522,12 @@ void sunset(QPainter& p, Rng& r)
     clouds(p, r, 5, 60, 260, QColor(255, 190, 170), QColor(150, 80, 120));
     auto far = ridge(420, 40, 0.004, 91);
     fillVertical(p, far, QColor(140, 90, 110), QColor(110, 80, 90));
-    treeLine(p, r, 420, 70, kSunset, 14);
+    haze(p, 440, 40, QColor(255, 200, 150));
+    treeLine(p, r, 440, 6, 0.004, 92, 70, kSunset, 14);
     auto field = ridge(440, 6, 0.004, 92);
     const QColor dusk(80, 110, 55);
     fillVertical(p, field, QColor(120, 120, 60), dusk);
+    mottle(p, r, field, 40);
     grassTexture(p, r, field, dusk, 8000);
     auto water = pondShape(QPointF(560, 520), 420, 80, 93);
     waterArea(p, r, water, QColor(255, 190, 120), QColor(180, 100, 120), QColor(255, 240, 180));
