@@ -102,7 +102,7 @@ void cloud(QPainter& p, Rng& rng, QPointF c, double w, const QColor& light, cons
     struct Puff { double x, y, r; };
     std::vector<Puff> puffs;
     for (int i = 0; i < n; ++i) {
-        const double dx = rng.range(-0.5, 0.5);
+        const double dx = rng.range(-0.5, 0.5) * rng.range(0.45, 1.0);
         const double edge = 1 - std::abs(dx) * 1.6;
         const double r = w * rng.range(0.10, 0.17) * (0.55 + 0.45 * edge);
         const double y = c.y() - w * 0.07 * edge * rng.range(0.2, 1.2);
@@ -289,13 +289,13 @@ void crown(QPainter& p, Rng& rng, QPointF c, double rx, double ry, double unit, 
         }
     }
     // leaf dabs: lighter on the sunny upper left, darker below, some past the edge
-    for (int i = 0; i < n * 14; ++i) {
+    for (int i = 0; i < n * 10; ++i) {
         const double a = rng.range(0, 2 * M_PI);
         const double d = std::sqrt(rng.uni()) * 1.12;
         const QPointF at(c.x() + std::cos(a) * d * rx, c.y() + std::sin(a) * d * ry);
         const double lit = (c.y() - at.y()) / ry + (c.x() - at.x()) / (2 * rx);
-        QColor s = rng.uni() < 0.5 + 0.35 * lit ? mix(lv.mid, lv.light, rng.uni()) : lv.dark.darker(int(rng.range(100, 125)));
-        s.setAlpha(int(rng.range(90, 190)));
+        QColor s = rng.uni() < 0.55 + 0.35 * lit ? mix(lv.mid, lv.light, rng.uni()) : mix(lv.dark, lv.mid, 0.3);
+        s.setAlpha(int(rng.range(60, 130)));
         p.setBrush(s);
         const double sz = unit * rng.range(0.05, 0.13);
         p.drawEllipse(at, sz, sz * 0.75);

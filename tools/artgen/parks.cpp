@@ -409,12 +409,6 @@ void bridge(QPainter& p, Rng& r)
     p.setBrush(QColor(150, 140, 130));
     p.drawRoundedRect(QRectF(L - 30, y - 12, 50, 34), 6, 6);  // stone abutments
     p.drawRoundedRect(QRectF(R - 20, y - 12, 50, 34), 6, 6);
-    // shadow and reflection on the water
-    p.save();
-    p.setClipPath(stream);
-    p.setBrush(QColor(20, 40, 80, 70));
-    p.drawRect(QRectF(L, y + 6, R - L, 26));
-    p.restore();
     QPainterPath deck;
     deck.moveTo(arc(0, y, rise * 2));
     for (int i = 1; i <= 40; ++i)
@@ -427,6 +421,14 @@ void bridge(QPainter& p, Rng& r)
     wood.setColorAt(1, QColor(120, 70, 40));
     p.setBrush(wood);
     p.drawPath(deck);
+    // its reflection, upside down in the water
+    p.save();
+    p.setClipPath(stream);
+    p.translate(0, 2 * (y + 22));
+    p.scale(1, -1);
+    p.setBrush(QColor(40, 60, 110, 70));
+    p.drawPath(deck);
+    p.restore();
     p.setPen(QPen(QColor(100, 55, 28), 7, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     QPainterPath rail;
@@ -470,11 +472,11 @@ void winter(QPainter& p, Rng& r)
     gravel(p, r, path, QColor(205, 210, 225), 450);
     bareTree(p, r, 160, 560, 360, true);
     bareTree(p, r, 880, 520, 300, true);
-    conifer(p, r, 700, 500, 200, true);
-    conifer(p, r, 990, 620, 280, true);
+    conifer(p, r, 640, 490, 190, true);
+    conifer(p, r, 990, 560, 240, true);
     conifer(p, r, 420, 470, 110, true);
     // snowman
-    const double sx = 620, sy = 680;
+    const double sx = 800, sy = 700;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 170, 210, 90));
     p.drawEllipse(QPointF(sx + 20, sy + 4), 80, 14);
