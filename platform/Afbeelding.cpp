@@ -8,7 +8,6 @@ namespace platform {
 Afbeelding::Afbeelding(QWidget* parent)
     : QWidget(parent)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
 }

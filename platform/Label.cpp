@@ -7,8 +7,7 @@ Label::Label(QWidget* parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAutoFillBackground(false);
+    setAutoFillBackground(false);   // transparent until given a background
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -43,7 +42,6 @@ void Label::setForeColor(const QColor& color)
 
 void Label::setBackColor(const QColor& color)
 {
-    setAttribute(Qt::WA_TranslucentBackground, false);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, color);
     setPalette(pal);
