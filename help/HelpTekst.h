@@ -1,0 +1,61 @@
+#pragma once
+
+// The arithmetic of the help window, free of windows: reading the help text, the height of each
+// row, the colour of a line by its height and the blue of the background gradient per pixel row.
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace help {
+
+// The help window holds at most this many lines; a longer text shows its first lines only.
+inline constexpr int kMaxRegels = 3000;
+
+// Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+int naasteEven(double v);
+
+// Windows-1252 bytes to text. The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) become the control characters of the same number, as Windows itself does.
+QString vanWindows1252(const QByteArray& bytes);
+
+// The same conversion through a fixed table, used where the system's converters do not know the
+// code page.
+QString vanWindows1252Tabel(const QByteArray& bytes);
+
+// Splits text into lines. CR LF, CR alone and LF alone each end a line; a last line without a
+// line end still counts, an empty text has no lines. At most `max` lines are returned.
+QStringList splitsRegels(const QString& tekst, int max = kMaxRegels);
+
+struct LeesUitslag
+{
+    bool gelukt = false;    // false when the file is missing or cannot be read
+    QStringList regels;     // at most kMaxRegels lines, without their line ends
+};
+
+// Opens the help text, reads it whole, closes it.
+LeesUitslag leesHelpTekst(const QString& pad);
+
+// The top of row i (counted from 1) in pixels: font size in points times i, plus 6 per row, plus
+// the scroll offset. With the 12 pt font rows lie 18 pixels apart.
+int regelY(int i, int verschuiving, double puntGrootte = 12.0);
+
+// The colour of a line whose top lies at y: white low in the picture, fading to blue on the way
+// up, black in the top strip.
+QColor regelKleur(int y);
+
+// Blue level (0..255) of every pixel row of a surface painted with the help background. The
+// bands are laid out in twips, 5 twips apart and 6 twips high, as the painter lays them; a pixel
+// row takes the colour of the last band drawn over it, where a twip position lies in the pixel
+// row that holds it after rounding to whole pixels.
+// Every band reaches from one twip left of the surface to one twip right of its last column, so
+// it covers whole pixel rows.
+//   hoogte: inner height of the surface in twips (a whole number)
+//   pixelRijen: number of pixel rows of the surface
+//   twipsPerPixel: the current scale (15 at 96 dots per inch)
+std::vector<int> verloopBlauw(int hoogte, int pixelRijen, double twipsPerPixel);
+
+} // namespace help

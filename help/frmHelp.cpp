@@ -1,0 +1,183 @@
+#include "frmHelp.h"
+
+#include "help/HelpTekst.h"
+#include "platform/Controls.h"
+#include "platform/ProgrammaMap.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstring>
+
+using platform::tw;
+using platform::twRect;
+
+namespace {
+const QColor kVenster(0xE0, 0xE0, 0xE0);
+const QColor kGrijs(0xC0, 0xC0, 0xC0);
+const QColor kZwart(0, 0, 0);
+const QColor kWit(0xFF, 0xFF, 0xFF);
+const QColor kKnop(0x00, 0xFF, 0xFF);
+} // namespace
+
+frmHelp::frmHelp(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A fixed tool window: a small title bar without system menu or buttons, no taskbar entry.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("   UITLEG  BIJ   TUVRIK"));
+    platform::zetKleuren(this, QColor(), kVenster);
+    setFixedSize(tw(8415), tw(4920));
+
+    const QRect plaatje = twRect(0, 0, 8415, 4215);
+    const double dpi = 1440.0 / platform::twipsPerPixel();
+
+    picEinde = new help::Beeldvlak(this);
+    picEinde->setObjectName(QStringLiteral("picEinde"));
+    picEinde->setGeometry(plaatje);
+    picEinde->maak(plaatje.size(), kZwart);
+
+    picBuffer.maak(plaatje.size(), kGrijs, dpi);
+    picBuffer.font = platform::arial(12, true);
+    picBuffer.voorKleur = kWit;
+    m_maat.emplace(picBuffer.font, &picBuffer.beeld);
+
+    picBackBuffer.maak(plaatje.size(), kGrijs, dpi);
+
+    cmdEinde = platform::maakKnop(this, QStringLiteral("Sluiten"), twRect(3720, 4320, 1215, 495),
+                                  platform::arial(15.75), kKnop);
+    cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
+    connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::sluitKnopGeklikt);
+
+    tmrVeld = platform::maakTimer(this, 100);
+    connect(tmrVeld, &QTimer::timeout, this, &frmHelp::tik);
+
+    if (!laadStappen()) {
+        // Without a readable help text the window shows the gradient alone, stands still and
+        // offers "Sluiten" at once, so that it can always be closed.
+        m_regels.clear();
+        m_aantalRegels = 0;
+        m_verschuiving = picBuffer.beeld.height();
+        TekenAchtergrond(picBackBuffer);
+        picBuffer.kopieerVan(picBackBuffer.beeld);
+        picEinde->kopieer(picBuffer.beeld);
+        cmdEinde->show();
+    }
+}
+
+bool frmHelp::laadStappen()
+{
+    move(tw(3000), tw(2400));
+    m_aantalRegels = 1;
+    // Widgets always draw in pixels; the gradient alone is laid out in twips.
+    picBuffer.voorKleur = kWit;
+    picBuffer.zetAchtergrond(kZwart);
+
+    const help::LeesUitslag gelezen =
+        help::leesHelpTekst(platform::programmaPad(QStringLiteral("Data"), QStringLiteral("Help.txt")));
+    if (!gelezen.gelukt)
+        return false;
+    m_regels = gelezen.regels;
+    m_aantalRegels = static_cast<int>(m_regels.size());
+
+    m_verschuiving = picBuffer.beeld.height();
+    TekenAchtergrond(picBackBuffer);
+    tmrVeld->setInterval(100);
+    tmrVeld->start();
+    cmdEinde->hide();
+    return true;
+}
+
+void frmHelp::TekenAchtergrond(help::Tekenvlak& vlak)
+{
+    // The bands are laid out in twips (5 apart, 6 high, from one twip left of the surface to one
+    // twip right of it); each pixel row shows the last band drawn over it.
+    const double tpp = platform::twipsPerPixel();
+    const int hoogte = help::naasteEven(vlak.beeld.height() * tpp);
+    const std::vector<int> blauw = help::verloopBlauw(hoogte, vlak.beeld.height(), tpp);
+    for (int rij = 0; rij < vlak.beeld.height(); ++rij) {
+        auto* pixels = reinterpret_cast<QRgb*>(vlak.beeld.scanLine(rij));
+        const QRgb kleur = qRgb(0, 0, blauw[static_cast<std::size_t>(rij)]);
+        std::fill(pixels, pixels + vlak.beeld.width(), kleur);
+    }
+}
+
+void frmHelp::tik()
+{
+    picBuffer.kopieerVan(picBackBuffer.beeld);
+
+    // Every line gets its height and colour; only lines that can show on the picture are
+    // measured and drawn, the others would leave no pixel behind.
+    const int aantal = m_aantalRegels;
+    const int breedte = picBuffer.beeld.width();
+    const int hoogte = picBuffer.beeld.height();
+    const int regelHoogte = m_maat->height();
+    const double punten = picBuffer.font.pointSizeF();
+    std::optional<QPainter> painter;
+    for (int i = 1; i <= aantal; ++i) {
+        const int y = help::regelY(i, m_verschuiving, punten);
+        const bool zichtbaar = y > -2 * regelHoogte && y < hoogte;
+        picBuffer.plek.setY(y);
+        if (zichtbaar) {
+            const QString tekst = i <= m_regels.size() ? m_regels[i - 1] : QString();
+            picBuffer.plek.setX(help::naasteEven(breedte / 2.0 - m_maat->horizontalAdvance(tekst) / 2.0));
+        }
+        picBuffer.voorKleur = kWit;
+        picBuffer.voorKleur = help::regelKleur(y);
+        if (i == aantal && y < -25) {
+            painter.reset();
+            herstart();
+        }
+        // The restart may have read the text anew: the line is taken after it.
+        const QString regel = (zichtbaar && i <= m_regels.size()) ? m_regels[i - 1] : QString();
+        if (!regel.isEmpty()) {
+            if (!painter) {
+                painter.emplace(&picBuffer.beeld);
+                painter->setFont(picBuffer.font);
+            }
+            painter->setPen(picBuffer.voorKleur);
+            // The text position is the top-left corner of the text.
+            painter->drawText(QPointF(picBuffer.plek.x(), picBuffer.plek.y() + m_maat->ascent()), regel);
+        }
+    }
+    painter.reset();
+
+    picEinde->kopieer(picBuffer.beeld);
+    --m_verschuiving;
+}
+
+void frmHelp::herstart()
+{
+    tmrVeld->stop();
+    laadStappen();   // when the text cannot be read again, the timer stays off
+    cmdEinde->show();
+}
+
+void frmHelp::sluitKnopGeklikt()
+{
+    tmrVeld->stop();
+    sluit();
+}
+
+void frmHelp::sluit()
+{
+    m_sluitenToegestaan = true;
+    tmrVeld->stop();
+    close();
+}
+
+void frmHelp::closeEvent(QCloseEvent* event)
+{
+    if (!m_sluitenToegestaan) {
+        event->ignore();
+        return;
+    }
+    tmrVeld->stop();
+    emit gesloten();
+    event->accept();
+}
