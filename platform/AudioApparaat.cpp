@@ -1,0 +1,387 @@
+#include "AudioApparaat.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr int gewensteFrequentie = 44100;
+constexpr int gewensteBuffer = 1024;
+constexpr int aantalKanalen = 4;
+// The music a little softer than the effects, so that "goed" and "fout" stand out above it.
+constexpr int muziekVolume = MIX_MAX_VOLUME * 3 / 4;
+
+QString kiesSoundfont()
+{
+    const QByteArray gekozen = qgetenv("TUVRIK_SOUNDFONT");
+    if (!gekozen.isEmpty()) {
+        const QString pad = QString::fromLocal8Bit(gekozen);
+        return QFileInfo(pad).isFile() ? pad : QString();
+    }
+    const QStringList voorkeur = {
+        QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"),
+        QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
+    };
+    for (const QString& pad : voorkeur) {
+        if (QFileInfo(pad).isFile())
+            return pad;
+    }
+    for (const QString& map : {QStringLiteral("/usr/share/sounds/sf2"), QStringLiteral("/usr/share/soundfonts")}) {
+        const QFileInfoList gevonden = QDir(map).entryInfoList({QStringLiteral("*.sf2")}, QDir::Files, QDir::Name);
+        if (!gevonden.isEmpty())
+            return gevonden.first().absoluteFilePath();
+    }
+    return {};
+}
+
+} // namespace
+
+struct AudioApparaat::Staat
+{
+    // Guards everything below except the atomics and the effect bookkeeping.
+    std::mutex m;
+    std::condition_variable openGedaan;
+    bool pogingKlaar = false; // the helper thread has finished opening (with or without success)
+    bool klaar = false;       // the device is open
+    std::atomic<bool> afgesloten{false}; // sluit() has run; nothing opens or sounds any more
+    QString soundfont;
+    int frequentie = 0;
+    int bytesPerFrame = 4;
+    int bufferFrames = gewensteBuffer;
+
+    // The clock: frames mixed since the device opened (written by the audio thread).
+    std::atomic<std::int64_t> frames{0};
+
+    // Music.
+    Mix_Music* muziek = nullptr;
+    QByteArray muziekBeeld; // the mixer may read from it for as long as the tune lives
+    const void* eigenaar = nullptr;
+    std::int64_t startFrame = 0;
+    std::int64_t eindFrames = 0; // 0: length unknown, the mixer's own report counts
+    // A tune asked for before the device opened.
+    bool wachtend = false;
+    QByteArray wachtendBeeld;
+    int wachtendKeer = 1;
+    double wachtendDuur = 0;
+
+    // Effects: how often each channel has run out, and at which frame it last did.
+    std::mutex effectM;
+    std::condition_variable effectCv;
+    std::vector<std::int64_t> kanaalTeller = std::vector<std::int64_t>(aantalKanalen, 0);
+    std::vector<std::int64_t> kanaalEinde = std::vector<std::int64_t>(aantalKanalen, 0);
+
+    void startMuziek(const void* wie, const QByteArray& midi, int keer, double duur);
+    void gooiMuziekWeg();
+    void sluitApparaat();
+};
+
+namespace {
+
+// The mixer's callbacks take no user data; the open engine is reached through this.
+std::atomic<AudioApparaat::Staat*> actieveStaat{nullptr};
+
+void naMengen(void* data, Uint8*, int lengte)
+{
+    auto* staat = static_cast<AudioApparaat::Staat*>(data);
+    staat->frames.fetch_add(lengte / staat->bytesPerFrame);
+    std::lock_guard<std::mutex> slot(staat->effectM);
+    staat->effectCv.notify_all();
+}
+
+void kanaalKlaar(int kanaal)
+{
+    AudioApparaat::Staat* staat = actieveStaat.load();
+    if (!staat || kanaal < 0 || kanaal >= aantalKanalen)
+        return;
+    std::lock_guard<std::mutex> slot(staat->effectM);
+    ++staat->kanaalTeller[static_cast<std::size_t>(kanaal)];
+    staat->kanaalEinde[static_cast<std::size_t>(kanaal)] = staat->frames.load();
+    staat->effectCv.notify_all();
+}
+
+void openApparaat(std::shared_ptr<AudioApparaat::Staat> staat)
+{
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const QString soundfont = kiesSoundfont();
+    if (!soundfont.isEmpty())
+        Mix_SetSoundFonts(soundfont.toLocal8Bit().constData());
+
+    bool open = false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (Mix_OpenAudio(gewensteFrequentie, AUDIO_S16SYS, 2, gewensteBuffer) == 0) {
+            open = true;
+        } else {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+
+    std::lock_guard<std::mutex> slot(staat->m);
+    if (open && staat->afgesloten) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        open = false;
+    }
+    if (open) {
+        int frequentie = 0;
+        Uint16 formaat = 0;
+        int kanalen = 0;
+        Mix_QuerySpec(&frequentie, &formaat, &kanalen);
+        staat->frequentie = frequentie;
+        staat->bytesPerFrame = std::max(1, kanalen * static_cast<int>(SDL_AUDIO_BITSIZE(formaat) / 8));
+        staat->soundfont = soundfont;
+        if (!soundfont.isEmpty())
+            Mix_Init(MIX_INIT_MID);
+        Mix_AllocateChannels(aantalKanalen);
+        Mix_VolumeMusic(muziekVolume);
+        actieveStaat = staat.get();
+        Mix_ChannelFinished(kanaalKlaar);
+        Mix_SetPostMix(naMengen, staat.get());
+        staat->klaar = true;
+        if (staat->wachtend) {
+            staat->wachtend = false;
+            staat->startMuziek(staat->eigenaar, staat->wachtendBeeld, staat->wachtendKeer, staat->wachtendDuur);
+            staat->wachtendBeeld.clear();
+        }
+    }
+    staat->pogingKlaar = true;
+    staat->openGedaan.notify_all();
+}
+
+} // namespace
+
+void AudioApparaat::Staat::gooiMuziekWeg()
+{
+    if (muziek) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(muziek);
+        muziek = nullptr;
+    }
+    muziekBeeld.clear();
+    eindFrames = 0;
+}
+
+void AudioApparaat::Staat::startMuziek(const void* wie, const QByteArray& midi, int keer, double duur)
+{
+    gooiMuziekWeg();
+    eigenaar = wie;
+    if (soundfont.isEmpty() || midi.isEmpty())
+        return;
+    muziekBeeld = midi;
+    SDL_RWops* bron = SDL_RWFromConstMem(muziekBeeld.constData(), static_cast<int>(muziekBeeld.size()));
+    if (!bron)
+        return;
+    muziek = Mix_LoadMUS_RW(bron, 1);
+    if (!muziek) {
+        muziekBeeld.clear();
+        return;
+    }
+    keer = std::max(1, keer);
+    startFrame = frames.load();
+    eindFrames = duur > 0 ? std::llround(duur * frequentie * keer) : 0;
+    if (Mix_PlayMusic(muziek, keer) != 0)
+        gooiMuziekWeg();
+}
+
+void AudioApparaat::Staat::sluitApparaat()
+{
+    if (!klaar)
+        return;
+    Mix_HaltChannel(-1);
+    gooiMuziekWeg();
+    Mix_ChannelFinished(nullptr);
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+    actieveStaat = nullptr;
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    klaar = false;
+}
+
+AudioApparaat& AudioApparaat::instantie()
+{
+    static AudioApparaat apparaat;
+    return apparaat;
+}
+
+AudioApparaat::AudioApparaat()
+    : staat_(std::make_shared<Staat>())
+{
+    // Opening can hang on a sound server that never answers: it runs on its own thread, which
+    // shares the state and finishes by itself, and we wait for it only briefly.
+    std::thread(openApparaat, staat_).detach();
+    std::unique_lock<std::mutex> slot(staat_->m);
+    staat_->openGedaan.wait_for(slot, std::chrono::milliseconds(wachtBijOpenenMs),
+                                [this] { return staat_->pogingKlaar; });
+}
+
+AudioApparaat::~AudioApparaat()
+{
+    sluit();
+}
+
+void AudioApparaat::sluit()
+{
+    std::lock_guard<std::mutex> slot(staat_->m);
+    staat_->afgesloten = true;
+    staat_->wachtend = false;
+    staat_->sluitApparaat();
+    std::lock_guard<std::mutex> effectSlot(staat_->effectM);
+    staat_->effectCv.notify_all();
+}
+
+bool AudioApparaat::klaar() const
+{
+    std::lock_guard<std::mutex> slot(staat_->m);
+    return staat_->klaar;
+}
+
+QString AudioApparaat::soundfont() const
+{
+    std::lock_guard<std::mutex> slot(staat_->m);
+    return staat_->soundfont;
+}
+
+int AudioApparaat::frequentie() const
+{
+    std::lock_guard<std::mutex> slot(staat_->m);
+    return staat_->klaar ? staat_->frequentie : 0;
+}
+
+std::int64_t AudioApparaat::gemengdeFrames() const
+{
+    return staat_->frames.load();
+}
+
+int AudioApparaat::bufferFrames() const
+{
+    return staat_->bufferFrames;
+}
+
+void AudioApparaat::speelMuziek(const void* eigenaar, const QByteArray& midi, int keer, double duurSeconden)
+{
+    std::lock_guard<std::mutex> slot(staat_->m);
+    if (staat_->afgesloten)
+        return;
+    if (!staat_->klaar) {
+        staat_->eigenaar = eigenaar;
+        staat_->wachtend = !staat_->pogingKlaar && !midi.isEmpty();
+        staat_->wachtendBeeld = midi;
+        staat_->wachtendKeer = keer;
+        staat_->wachtendDuur = duurSeconden;
+        return;
+    }
+    staat_->startMuziek(eigenaar, midi, keer, duurSeconden);
+}
+
+void AudioApparaat::stopMuziek(const void* eigenaar)
+{
+    std::lock_guard<std::mutex> slot(staat_->m);
+    if (staat_->eigenaar != eigenaar)
+        return;
+    staat_->wachtend = false;
+    staat_->wachtendBeeld.clear();
+    if (staat_->klaar)
+        staat_->gooiMuziekWeg();
+}
+
+bool AudioApparaat::muziekKlinkt(const void* eigenaar) const
+{
+    std::lock_guard<std::mutex> slot(staat_->m);
+    if (staat_->eigenaar != eigenaar)
+        return false;
+    if (!staat_->klaar)
+        return staat_->wachtend;
+    if (!staat_->muziek || !Mix_PlayingMusic())
+        return false;
+    if (staat_->eindFrames > 0 && staat_->frames.load() - staat_->startFrame >= staat_->eindFrames)
+        return false;
+    return true;
+}
+
+bool AudioApparaat::mixerSpeeltMuziek() const
+{
+    std::lock_guard<std::mutex> slot(staat_->m);
+    return staat_->klaar && Mix_PlayingMusic() != 0;
+}
+
+bool AudioApparaat::speelEffectEnWacht(const QByteArray& wav)
+{
+    if (wav.isEmpty())
+        return false;
+
+    Staat& s = *staat_;
+    Mix_Chunk* chunk = nullptr;
+    int kanaal = -1;
+    std::vector<std::int64_t> tellersVooraf;
+    std::int64_t lengteFrames = 0;
+    int frequentie = 0;
+    {
+        std::lock_guard<std::mutex> slot(s.m);
+        if (!s.klaar)
+            return false;
+        // Mix_LoadWAV_RW checks the image against its own length; a damaged header loads nothing.
+        SDL_RWops* bron = SDL_RWFromConstMem(wav.constData(), static_cast<int>(wav.size()));
+        if (!bron)
+            return false;
+        chunk = Mix_LoadWAV_RW(bron, 1);
+        if (!chunk)
+            return false;
+        lengteFrames = chunk->alen / static_cast<Uint32>(s.bytesPerFrame);
+        if (lengteFrames == 0) {
+            Mix_FreeChunk(chunk);
+            return false;
+        }
+        frequentie = s.frequentie;
+        // The sound may run out before we learn its channel: remember how often every channel
+        // had run out before it started. A free channel is chosen, so no older sound ends on it.
+        {
+            std::lock_guard<std::mutex> effectSlot(s.effectM);
+            tellersVooraf = s.kanaalTeller;
+        }
+        kanaal = Mix_PlayChannel(-1, chunk, 0);
+        if (kanaal < 0) {
+            Mix_FreeChunk(chunk);
+            return false;
+        }
+    }
+
+    // Wait until the mixer has run out of the sound and the buffer holding its last samples has
+    // gone to the device. A device that stops mixing can't hold us longer than the sound plus two
+    // seconds.
+    const auto uiterst = std::chrono::steady_clock::now()
+        + std::chrono::milliseconds(2000 + lengteFrames * 1000 / std::max(1, frequentie));
+    bool opTijd = true;
+    {
+        std::unique_lock<std::mutex> effectSlot(s.effectM);
+        const auto k = static_cast<std::size_t>(kanaal);
+        opTijd = s.effectCv.wait_until(effectSlot, uiterst, [&] {
+            return s.afgesloten
+                || (s.kanaalTeller[k] > tellersVooraf[k] && s.frames.load() >= s.kanaalEinde[k] + 2 * s.bufferFrames);
+        });
+    }
+
+    std::lock_guard<std::mutex> slot(s.m);
+    if (s.klaar) {
+        if (!opTijd)
+            Mix_HaltChannel(kanaal);
+        Mix_FreeChunk(chunk);
+    }
+    return true;
+}
+
+} // namespace platform

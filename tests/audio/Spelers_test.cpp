@@ -1,0 +1,198 @@
+// The media player and the sound player, heard through SDL's disk driver.
+#include "AudioHulp.h"
+
+#include "platform/GeluidSpeler.h"
+#include "platform/MediaSpeler.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace audiohulp;
+using platform::MediaSpeler;
+
+namespace {
+
+class Spelers : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(wachtTotApparaat()) << "the disk driver should open";
+        ASSERT_FALSE(apparaat().soundfont().isEmpty()) << "a General MIDI soundfont should be installed";
+        ASSERT_TRUE(map.isValid());
+    }
+
+    QString schrijf(const QString& naam, const QByteArray& inhoud)
+    {
+        QFile f(map.filePath(naam));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+        return f.fileName();
+    }
+
+    QTemporaryDir map;
+};
+
+// One second: a note for the whole second (960 ticks a second).
+QByteArray eenSeconde()
+{
+    return maakMidi({{0, 900}}, 960);
+}
+
+TEST_F(Spelers, MidiLengthFollowsTheLastTrackEnd)
+{
+    EXPECT_DOUBLE_EQ(MediaSpeler::midiDuur(eenSeconde()), 1.0);
+    EXPECT_DOUBLE_EQ(MediaSpeler::midiDuur(maakMidi({{0, 100}}, 2880)), 3.0);
+    EXPECT_EQ(MediaSpeler::midiDuur(QByteArray("not a tune")), 0.0);
+    EXPECT_EQ(MediaSpeler::midiDuur(eenSeconde().left(30)), 0.0);
+}
+
+TEST_F(Spelers, NewPlayerIsStoppedWithPlayCountOneAndAFileDoesNotStartIt)
+{
+    MediaSpeler speler;
+    EXPECT_EQ(speler.PlayCount(), 1);
+    EXPECT_EQ(speler.PlayState(), MediaSpeler::gestopt);
+    speler.setFileName(schrijf("a.mid", eenSeconde()));
+    const std::int64_t nu = apparaat().gemengdeFrames();
+    EXPECT_EQ(speler.PlayState(), MediaSpeler::gestopt);
+    EXPECT_EQ(piekInUitvoer(nu, nu + frames(0.5)), 0) << "giving a file must not make a sound";
+}
+
+// PlayCount n plays the tune n times; PlayState turns 0 as soon as the last play has sounded,
+// although the mixer goes on reporting music for a while.
+TEST_F(Spelers, PlayStateFollowsThePlaysAndEndsWithTheLastOne)
+{
+    struct Geval { int keer; int verwacht; };
+    for (const Geval g : {Geval{1, 1}, Geval{3, 3}, Geval{0, 1}}) {
+        SCOPED_TRACE(g.keer);
+        MediaSpeler speler;
+        speler.setFileName(schrijf("b.mid", eenSeconde()));
+        speler.setPlayCount(g.keer);
+        // Play reads the file and readies the synthesiser before the tune starts: the clock
+        // counts from its return.
+        speler.Play();
+        const std::int64_t begin = apparaat().gemengdeFrames();
+        EXPECT_EQ(speler.PlayState(), MediaSpeler::speelt);
+        ASSERT_TRUE(wachtTotFrame(begin + frames(g.verwacht - 0.4)));
+        EXPECT_EQ(speler.PlayState(), MediaSpeler::speelt);
+        EXPECT_GT(piekInUitvoer(begin + frames(g.verwacht - 0.6), begin + frames(g.verwacht - 0.4)), 1000)
+            << "the last play sounds";
+        ASSERT_TRUE(wachtTotFrame(begin + frames(g.verwacht + 0.4)));
+        EXPECT_EQ(speler.PlayState(), MediaSpeler::gestopt);
+        EXPECT_TRUE(apparaat().mixerSpeeltMuziek()) << "the synthesiser lingers behind the last note";
+        speler.Stop();
+    }
+}
+
+TEST_F(Spelers, StopSilencesAtOnce)
+{
+    MediaSpeler speler;
+    speler.setFileName(schrijf("c.mid", maakMidi({{0, 9000}}, 9600)));
+    speler.Play();
+    const std::int64_t begin = apparaat().gemengdeFrames();
+    ASSERT_TRUE(wachtTotFrame(begin + frames(0.5)));
+    EXPECT_GT(piekInUitvoer(begin + frames(0.2), begin + frames(0.5)), 1000);
+    speler.Stop();
+    const std::int64_t stil = apparaat().gemengdeFrames();
+    EXPECT_EQ(speler.PlayState(), MediaSpeler::gestopt);
+    EXPECT_FALSE(apparaat().mixerSpeeltMuziek());
+    EXPECT_EQ(piekInUitvoer(stil + frames(0.05), stil + frames(0.5)), 0);
+}
+
+// A note in the first 0.2 s, then silence up to 2 s: a second Play must bring the note back.
+TEST_F(Spelers, PlayAgainStartsFromTheBeginning)
+{
+    MediaSpeler speler;
+    speler.setFileName(schrijf("d.mid", maakMidi({{0, 190}}, 1920)));
+    speler.Play();
+    const std::int64_t begin = apparaat().gemengdeFrames();
+    ASSERT_TRUE(wachtTotFrame(begin + frames(1.2)));
+    EXPECT_LT(piekInUitvoer(begin + frames(1.0), begin + frames(1.2)), 200) << "the note has died away";
+    speler.Play();
+    const std::int64_t opnieuw = apparaat().gemengdeFrames();
+    EXPECT_GT(piekInUitvoer(opnieuw, opnieuw + frames(0.25)), 1000) << "the tune starts again";
+    ASSERT_TRUE(wachtTotFrame(opnieuw + frames(1.6)));
+    EXPECT_EQ(speler.PlayState(), MediaSpeler::speelt) << "the length counts from the new start";
+    speler.Stop();
+}
+
+TEST_F(Spelers, MissingOrBrokenTunesPlayNothing)
+{
+    const QByteArray halfKop = eenSeconde().left(20);
+    QByteArray kapotSpoor = eenSeconde();
+    kapotSpoor[20] = static_cast<char>(0x7f); // the track's length now points far beyond the file
+    const QStringList paden = {
+        map.filePath("ontbreekt.mid"),
+        schrijf("leeg.mid", QByteArray()),
+        schrijf("tekst.mid", QByteArray("dit is geen muziek\n")),
+        schrijf("half.mid", halfKop),
+        schrijf("kapot.mid", kapotSpoor),
+        QString(),
+    };
+    for (const QString& pad : paden) {
+        SCOPED_TRACE(pad.toStdString());
+        MediaSpeler speler;
+        speler.setFileName(pad);
+        const std::int64_t begin = apparaat().gemengdeFrames();
+        speler.Play();
+        ASSERT_TRUE(wachtTotFrame(begin + frames(0.3)));
+        EXPECT_EQ(speler.PlayState(), MediaSpeler::gestopt);
+        speler.Stop();
+    }
+}
+
+TEST_F(Spelers, ASoundReturnsOnlyAfterItsEndWhileTheMusicGoesOn)
+{
+    MediaSpeler muziek;
+    muziek.setFileName(schrijf("lang.mid", maakMidi({{0, 9000, 60}}, 9600)));
+    muziek.Play();
+    ASSERT_TRUE(wachtTotFrame(apparaat().gemengdeFrames() + frames(0.3)));
+
+    // At the device's own rate and at half of it (the mixer converts it).
+    for (const int rate : {44100, 22050}) {
+        SCOPED_TRACE(rate);
+        const QByteArray wav = maakWav(0.4, rate, 1);
+        const std::int64_t voor = apparaat().gemengdeFrames();
+        EXPECT_TRUE(platform::speelGeluidUitGeheugen(wav));
+        const std::int64_t na = apparaat().gemengdeFrames();
+        EXPECT_GE(na - voor, frames(0.4)) << "returned before the sound had ended";
+        EXPECT_LE(na - voor, frames(0.4) + 6 * apparaat().bufferFrames()) << "returned long after the end";
+        EXPECT_EQ(muziek.PlayState(), MediaSpeler::speelt);
+        EXPECT_GT(piekInUitvoer(na, na + frames(0.3)), 1000) << "the music sounds on behind the sound";
+    }
+    muziek.Stop();
+}
+
+TEST_F(Spelers, EmptyOrBrokenSoundsReturnAtOnce)
+{
+    const QByteArray goed = maakWav(0.3);
+    QByteArray teLang = goed;
+    teLang[40] = static_cast<char>(0xff); // the data chunk claims far more than there is
+    teLang[41] = static_cast<char>(0xff);
+    teLang[42] = static_cast<char>(0xff);
+    QByteArray geenFormaat = goed;
+    geenFormaat.replace(12, 4, "junk");
+    const std::vector<QByteArray> beelden = {
+        QByteArray(),
+        QByteArray(""),
+        QByteArray("RIFF"),
+        goed.left(30),
+        geenFormaat,
+        QByteArray(1000, '\x20'),
+        QByteArray("RIFF\x24\x00\x00\x00WAVEfmt ", 16),
+    };
+    for (std::size_t i = 0; i < beelden.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::int64_t voor = apparaat().gemengdeFrames();
+        EXPECT_FALSE(platform::speelGeluidUitGeheugen(beelden[i]));
+        EXPECT_LE(apparaat().gemengdeFrames() - voor, 2 * apparaat().bufferFrames());
+    }
+    // A data chunk that claims more than the image holds is played as far as it goes, or not at all.
+    const std::int64_t voor = apparaat().gemengdeFrames();
+    platform::speelGeluidUitGeheugen(teLang);
+    EXPECT_LE(apparaat().gemengdeFrames() - voor, frames(0.3) + 6 * apparaat().bufferFrames());
+}
+
+} // namespace
