@@ -1,0 +1,219 @@
+#include "frmGebruik.h"
+
+#include "platform/Afbeelding.h"
+#include "platform/Controls.h"
+#include "platform/Label.h"
+#include "platform/Twips.h"
+#include "platform/Venster.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <array>
+
+// The agreement text is compiled into this static library; resources must be initialised
+// outside any namespace.
+static void laadInfoBron()
+{
+    Q_INIT_RESOURCE(info);
+}
+
+using platform::arial;
+using platform::twRect;
+
+namespace {
+const QColor kAchtergrond(0xE0, 0xE0, 0xE0);
+const QColor kBlauw(0x00, 0x00, 0xFF);
+const QColor kRood(0xFF, 0x00, 0x00);
+const QColor kLichtGeel(0xFF, 0xFF, 0xC0);
+
+// Windows-1252 between 0x80 and 0x9F; the five unused codes keep their own value.
+constexpr std::array<char16_t, 32> kWindows1252 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+platform::Label* maakLabel(QWidget* parent, const QString& text, const QRect& place, const QFont& font,
+                           const QColor& color)
+{
+    auto* label = new platform::Label(parent);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setForeColor(color);
+    label->setText(text);
+    return label;
+}
+} // namespace
+
+frmGebruik::frmGebruik(QWidget* hoofdscherm, QWidget* parent)
+    : QWidget(parent)
+    , m_hoofdscherm(hoofdscherm)
+{
+    setObjectName(QStringLiteral("frmGebruik"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    platform::zonderControlBox(this);
+    setWindowTitle(QStringLiteral("   MIRAVO - Uw partner in educatieve software"));
+    setWindowIcon(platform::prent(QStringLiteral("tuvrik_icon.png")));
+    platform::zetKleuren(this, QColor(), kAchtergrond);
+    resize(platform::tw(15240), platform::tw(10110));
+
+    bouwScherm();
+
+    // Load: the two links take the hand pointer.
+    const QCursor hand = curHand->picture().isNull() ? platform::handCursor() : QCursor(curHand->picture(), 13, 5);
+    lblMail->setCursor(hand);
+    lblURL->setCursor(hand);
+}
+
+void frmGebruik::bouwScherm()
+{
+    imgMiravo = new platform::Afbeelding(this);
+    imgMiravo->setGeometry(twRect(360, 240, 3240, 2220));
+    imgMiravo->setPicture(platform::prent(QStringLiteral("miravo_logo.png")));
+    imgMiravo->setAccessibleName(QStringLiteral("MIRAVO"));
+
+    const QFont linkFont = arial(12, true, true);
+    lblEmail = maakLabel(this, QStringLiteral("E-mail : "), twRect(3840, 240, 1095, 375), arial(12, true), kBlauw);
+    lblMail = maakLabel(this, contactAdres() + QLatin1Char(' '), twRect(5760, 240, 3255, 375), linkFont, kBlauw);
+    lblWebsite = maakLabel(this, QStringLiteral("Website : "), twRect(3840, 1680, 1455, 375), arial(12, true), kBlauw);
+    lblURL = maakLabel(this, getoondAdres(), twRect(5760, 1680, 3735, 375), linkFont, kBlauw);
+    lblGebruik = maakLabel(this, QStringLiteral("GEBRUIKSOVEREENKOMST"), twRect(360, 2760, 4455, 495),
+                           arial(14.25, true, true), kRood);
+    for (platform::Label* link : { lblMail, lblURL }) {
+        link->installEventFilter(this);
+        link->setToolTip(link == lblMail ? mailAdres().toString() : geopendAdres());
+    }
+
+    Text2 = new QPlainTextEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(twRect(360, 3360, 11535, 3735));
+    Text2->setReadOnly(true);
+    Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text2->setWordWrapMode(QTextOption::WordWrap);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette pal = Text2->palette();
+    pal.setColor(QPalette::Base, kLichtGeel);
+    pal.setColor(QPalette::Text, Qt::black);
+    Text2->setPalette(pal);
+    QString tekst = overeenkomst();
+    tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Text2->setPlainText(tekst);
+
+    cmdSluit = platform::maakKnop(this, QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"),
+                                  twRect(4680, 7440, 3375, 615), arial(9.75, true));
+    connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::sluitMetAkkoord);
+
+    curHand = new platform::Afbeelding(this);
+    curHand->setGeometry(twRect(2400, 8640, 465, 480));
+    curHand->setPicture(platform::prent(QStringLiteral("hand.png")));
+    curHand->hide();
+}
+
+QString frmGebruik::contactAdres()
+{
+    return QStringLiteral(TUVRIK_CONTACT_MAIL);
+}
+
+QString frmGebruik::getoondAdres()
+{
+    return QStringLiteral(TUVRIK_SHOWN_URL);
+}
+
+QString frmGebruik::geopendAdres()
+{
+    return QStringLiteral(TUVRIK_OPENED_URL);
+}
+
+QString frmGebruik::mailOnderwerp()
+{
+    return QStringLiteral("Een bedenking, een vraagje, ... voor MIRAVO.");
+}
+
+QUrl frmGebruik::mailAdres()
+{
+    // Commas and dots stay as they are; a blank is handed on as %20, since the system's opener
+    // takes the address as one word. The mail program reads it back as a blank.
+    QUrl adres;
+    adres.setScheme(QStringLiteral("mailto"));
+    adres.setPath(contactAdres());
+    adres.setQuery(QStringLiteral("subject=") + mailOnderwerp(), QUrl::DecodedMode);
+    return adres;
+}
+
+QUrl frmGebruik::webAdres()
+{
+    return QUrl(geopendAdres(), QUrl::TolerantMode);
+}
+
+QByteArray frmGebruik::overeenkomstBestand()
+{
+    static const bool geladen = (laadInfoBron(), true);
+    (void)geladen;
+    QFile bestand(QStringLiteral(":/info/overeenkomst.txt"));
+    if (!bestand.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return bestand.readAll();
+}
+
+QString frmGebruik::overeenkomst()
+{
+    return vanWindows1252(overeenkomstBestand());
+}
+
+QString frmGebruik::vanWindows1252(const QByteArray& tekst)
+{
+    QString uit;
+    uit.reserve(tekst.size());
+    for (const char c : tekst) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 && b < 0xA0)
+            uit.append(QChar(kWindows1252[b - 0x80]));
+        else
+            uit.append(QChar(static_cast<char16_t>(b)));
+    }
+    return uit;
+}
+
+bool frmGebruik::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && (watched == lblMail || watched == lblURL)) {
+        const auto* muis = static_cast<QMouseEvent*>(event);
+        const auto* label = static_cast<QWidget*>(watched);
+        if (muis->button() == Qt::LeftButton && label->rect().contains(muis->position().toPoint())) {
+            // Each click hands its address to the system; this screen stays as it is.
+            QDesktopServices::openUrl(watched == lblMail ? mailAdres() : webAdres());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmGebruik::sluitMetAkkoord()
+{
+    // The main screen comes back as it was left, before this screen goes.
+    if (m_hoofdscherm) {
+        m_hoofdscherm->show();
+        m_hoofdscherm->raise();
+        m_hoofdscherm->activateWindow();
+    }
+    emit akkoord();
+    m_sluitenToegestaan = true;
+    close();
+}
+
+void frmGebruik::closeEvent(QCloseEvent* event)
+{
+    if (m_sluitenToegestaan)
+        event->accept();
+    else
+        event->ignore();   // only the agree button leads back to the game
+}
