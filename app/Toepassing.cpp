@@ -1,10 +1,14 @@
 #include "Toepassing.h"
 
+#include "app/frmEinde.h"
 #include "app/frmIntro.h"
 #include "audio/Muziek.h"
 #include "audio/frmMuziek.h"
 #include "game/frmTuvrik.h"
+#include "info/frmGebruik.h"
 #include "platform/Venster.h"
+
+#include <QCoreApplication>
 
 Toepassing::Toepassing(spel::GeluidSpeler& geluid, QObject* parent)
     : QObject(parent)
@@ -12,7 +16,15 @@ Toepassing::Toepassing(spel::GeluidSpeler& geluid, QObject* parent)
 {
 }
 
-Toepassing::~Toepassing() = default;
+Toepassing::~Toepassing()
+{
+    delete m_gebruik.data();
+}
+
+frmGebruik* Toepassing::gebruik() const
+{
+    return m_gebruik.data();
+}
 
 QString Toepassing::naamVraag()
 {
@@ -43,6 +55,8 @@ void Toepassing::opstarten()
     connect(m_hoofd.get(), &frmTuvrik::muziekAanUitGeklikt, m_muziek.get(), &frmMuziek::muziekAanUit);
     connect(m_hoofd.get(), &frmTuvrik::muziekKeuzeGeklikt, m_muziek.get(), &frmMuziek::zetKeuze);
     connect(m_hoofd.get(), &frmTuvrik::muziekKiezen, m_muziek.get(), &frmMuziek::kiesMuziek);
+    connect(m_hoofd.get(), &frmTuvrik::infoGevraagd, this, &Toepassing::infoTonen);
+    connect(m_hoofd.get(), &frmTuvrik::sluitenGevraagd, this, &Toepassing::afsluiten);
     platform::toonGemaximaliseerd(m_hoofd.get());
 
     // 3 to 5. The player name.
@@ -54,4 +68,36 @@ void Toepassing::opstarten()
     // 6. The intro closes.
     m_intro->sluit();
     emit opgestart();
+}
+
+void Toepassing::infoTonen()
+{
+    // The agreement screen comes first, then the main screen hides: there is always a window on
+    // screen. The main screen keeps its whole state while it is hidden.
+    if (m_gebruik || m_einde || !m_hoofd)
+        return;
+    m_gebruik = new frmGebruik(m_hoofd.get());   // a window of its own; it releases itself on closing
+    platform::toonGemaximaliseerd(m_gebruik);
+    m_hoofd->hide();
+}
+
+void Toepassing::afsluiten()
+{
+    if (m_einde)
+        return;   // the end is under way already
+    // 1. The end screen; its load shows the name and the photograph and starts its timer.
+    m_einde = std::make_unique<frmEinde>(m_naam);
+    connect(m_einde.get(), &frmEinde::tijdOm, this, &Toepassing::programmaEinde);
+    platform::toonGemaximaliseerd(m_einde.get());
+    // 2. The main screen closes; its ticker and slideshow stop. The music plays on.
+    if (m_hoofd)
+        m_hoofd->sluit();
+}
+
+void Toepassing::programmaEinde()
+{
+    // The program ends at once: no window runs its closing steps, and the music ends with the
+    // audio engine when the program has gone.
+    emit beeindigd();
+    QCoreApplication::exit(0);
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <memory>
 
+class frmEinde;
+class frmGebruik;
 class frmIntro;
 class frmMuziek;
 class frmTuvrik;
@@ -27,20 +29,28 @@ public:
     frmIntro* intro() const { return m_intro.get(); }
     frmTuvrik* hoofdscherm() const { return m_hoofd.get(); }
     frmMuziek* muziek() const { return m_muziek.get(); }
+    frmGebruik* gebruik() const;   // the agreement screen while it is open
+    frmEinde* einde() const { return m_einde.get(); }           // the end screen once the close icon is used
 
     static QString naamVraag();
     static QString naamTitel();
 
 signals:
     void opgestart();   // the start-up sequence has ended
+    void beeindigd();   // the end screen's time is up; the program ends now
 
 private:
     void opstarten();
+    void infoTonen();
+    void afsluiten();
+    void programmaEinde();
 
     spel::KlokToeval m_toeval;
     spel::GeluidSpeler& m_geluid;
     std::unique_ptr<frmIntro> m_intro;
     std::unique_ptr<frmMuziek> m_muziek;
     std::unique_ptr<frmTuvrik> m_hoofd;
+    QPointer<frmGebruik> m_gebruik;   // releases itself when it closes
+    std::unique_ptr<frmEinde> m_einde;
     QString m_naam;   // the player name, set once by the start-up sequence
 };

@@ -1,0 +1,89 @@
+#include "frmEinde.h"
+
+#include "platform/Afbeelding.h"
+#include "platform/Controls.h"
+#include "platform/Label.h"
+#include "platform/ProgrammaMap.h"
+#include "platform/Twips.h"
+#include "platform/Venster.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+using platform::arial;
+using platform::twRect;
+
+namespace {
+const QColor kAchtergrond(0xE0, 0xE0, 0xE0);
+const QColor kDonkerBlauw(0x00, 0x00, 0xC0);
+const QColor kDonkerRood(0xC0, 0x00, 0x00);
+
+platform::Label* maakLabel(QWidget* parent, const QString& text, const QRect& place, const QColor& color,
+                           double punten)
+{
+    auto* label = new platform::Label(parent);
+    label->setGeometry(place);
+    label->setFont(arial(punten, true));
+    label->setForeColor(color);
+    label->setText(text);
+    return label;
+}
+} // namespace
+
+frmEinde::frmEinde(const QString& naam, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmEinde"));
+    platform::zonderControlBox(this);
+    setWindowTitle(QStringLiteral("  TUVRIK"));
+    setWindowIcon(platform::prent(QStringLiteral("tuvrik_icon.png")));
+    platform::zetKleuren(this, QColor(), kAchtergrond);
+    resize(platform::tw(15630), platform::tw(10905));
+
+    // The photograph lies behind everything else.
+    imgEinde = new platform::Afbeelding(this);
+    imgEinde->setGeometry(twRect(0, 0, 12015, 8415));
+
+    Label2 = maakLabel(this, QStringLiteral("Bedankt,"), twRect(3600, 600, 1815, 495), kDonkerBlauw, 20.25);
+
+    // The name grows to the right; its left and top edges stay.
+    lblNaam = maakLabel(this, QStringLiteral("vriendje"), twRect(5520, 600, 1590, 480), kDonkerRood, 20.25);
+    lblNaam->setAutoSize(true);
+
+    Label1 = maakLabel(this, QString(), twRect(3600, 1200, 4815, 1455), kDonkerBlauw, 15.75);
+    Label1->setWordWrap(true);
+    Label1->setText(afscheid());
+
+    // The right and bottom edges of the photograph, as on the main screen.
+    const QColor lijnKleur = palette().color(QPalette::Active, QPalette::WindowText);
+    Line4 = new platform::Lijn(QPoint(0, platform::tw(8400)), QPoint(platform::tw(12000), platform::tw(8400)), 2,
+                               lijnKleur, this);
+    Line5 = new platform::Lijn(QPoint(platform::tw(12000), platform::tw(8400)), QPoint(platform::tw(12000), 0), 2,
+                               lijnKleur, this);
+
+    // Load.
+    lblNaam->setText(naam.isEmpty() ? QStringLiteral("vriendje") : naam);
+    const QPixmap foto =
+        platform::laadFoto(platform::programmaPad(QStringLiteral("Beeld"), QStringLiteral("park1.jpg")), imgEinde->size());
+    imgEinde->setPicture(foto);   // a missing photograph leaves the screen without one
+
+    Timer1 = platform::maakTimer(this, 3500);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1->stop();
+        emit tijdOm();
+    });
+    Timer1->start();
+}
+
+QString frmEinde::afscheid()
+{
+    return QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) + QStringLiteral("Fijn zo !")
+        + QString(16, QLatin1Char(' ')) + QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' '))
+        + QStringLiteral("tot een volgende keer !");
+}
+
+void frmEinde::closeEvent(QCloseEvent* event)
+{
+    // Nothing closes the end screen; the program's end takes it along.
+    event->ignore();
+}
