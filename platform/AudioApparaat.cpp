@@ -250,6 +250,12 @@ bool AudioApparaat::klaar() const
     return staat_->klaar;
 }
 
+bool AudioApparaat::bezigMetOpenen() const
+{
+    std::lock_guard<std::mutex> slot(staat_->m);
+    return !staat_->pogingKlaar;
+}
+
 QString AudioApparaat::soundfont() const
 {
     std::lock_guard<std::mutex> slot(staat_->m);

@@ -37,6 +37,8 @@ public:
 
     // True once the device is open and until sluit().
     bool klaar() const;
+    // True while the helper thread is still trying to open the device.
+    bool bezigMetOpenen() const;
     // The soundfont in use, empty when none was found (then no tune sounds).
     QString soundfont() const;
     // Sample frames per second of the open device (0 while not open).
