@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTimer>
 
@@ -28,6 +29,14 @@ QGroupBox* maakKader(QWidget* parent, const QString& caption, const QRect& place
     kader->setGeometry(place);
     kader->setFont(captionFont);
     zetKleuren(kader, captionColor, back);
+    // An etched edge with the caption set into its top line, over the filled inside.
+    kader->setStyleSheet(QStringLiteral(
+        "QGroupBox { background-color: %1; border: 1px solid #808080; border-radius: 2px;"
+        " margin-top: %3px; padding-top: 2px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
+        " padding: 0px 2px; color: %2; background-color: %1; }")
+                             .arg(back.name(), captionColor.name())
+                             .arg(QFontMetrics(captionFont).height() / 2));
     return kader;
 }
 
