@@ -8,11 +8,12 @@
 // SDL_AUDIODRIVER=disk SDL_DISKAUDIODELAY=0 to render the music as fast as the CPU allows.
 #include "audio/Geluid.h"
 #include "audio/Muziek.h"
+#include "audio/frmMuziek.h"
 #include "platform/AudioApparaat.h"
 #include "platform/MediaSpeler.h"
 #include "platform/ProgrammaMap.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -48,7 +49,9 @@ double cpuSeconden()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() > 1)
         platform::zetProgrammaMap(args.at(1));
@@ -114,5 +117,15 @@ int main(int argc, char** argv)
                     naam, lengte, som / keer, grootste);
     }
     speler.Stop();
+
+    // The music start at program start: two rounds of start, off, on; every Play readies a
+    // synthesiser with the soundfont.
+    klok.restart();
+    auto host = Muziek::MuziekStart();
+    std::printf("music start at program start (host load and second round): %lld ms\n",
+                static_cast<long long>(klok.elapsed()));
+    klok.restart();
+    host->kiesMuziek();
+    std::printf("\"O.K.\" of the chooser: %lld ms\n", static_cast<long long>(klok.elapsed()));
     return 0;
 }
