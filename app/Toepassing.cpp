@@ -56,7 +56,9 @@ void Toepassing::opstarten()
     connect(m_hoofd.get(), &frmTuvrik::muziekKeuzeGeklikt, m_muziek.get(), &frmMuziek::zetKeuze);
     connect(m_hoofd.get(), &frmTuvrik::muziekKiezen, m_muziek.get(), &frmMuziek::kiesMuziek);
     connect(m_hoofd.get(), &frmTuvrik::infoGevraagd, this, &Toepassing::infoTonen);
-    connect(m_hoofd.get(), &frmTuvrik::sluitenGevraagd, this, &Toepassing::afsluiten);
+    // Queued: a close request from the window manager arrives inside the main screen's own close
+    // handling, where closing it once more would do nothing.
+    connect(m_hoofd.get(), &frmTuvrik::sluitenGevraagd, this, &Toepassing::afsluiten, Qt::QueuedConnection);
     platform::toonGemaximaliseerd(m_hoofd.get());
 
     // 3 to 5. The player name.

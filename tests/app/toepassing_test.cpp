@@ -1,0 +1,258 @@
+// The run as a whole: the intro and the name prompt, the agreement round trip, the close icon
+// and the window manager's close leading to the end screen, and the program's end.
+#include "app/SysteemGeluid.h"
+#include "app/Toepassing.h"
+#include "app/frmEinde.h"
+#include "app/frmIntro.h"
+#include "audio/frmMuziek.h"
+#include "game/frmTuvrik.h"
+#include "info/frmGebruik.h"
+#include "platform/Afbeelding.h"
+#include "platform/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+QList<QWidget*> zichtbareVensters()
+{
+    QList<QWidget*> uit;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            uit.append(w);
+    return uit;
+}
+
+// What the test saw while the name prompt was open.
+struct Waarneming
+{
+    int vragen = 0;   // name prompts that appeared
+    qint64 naMs = 0;  // time from program start to the prompt
+    QString titel, prompt;
+    bool introZichtbaar = false, hoofdZichtbaar = false, hoofdGemaximaliseerd = false;
+    QString vraag, score, maxScore;
+    QList<QWidget*> alleenIntro;   // visible windows right after start
+};
+
+// Starts a run and answers its name prompt with antwoord (nullopt: Cancel), after houdMs.
+Waarneming opstarten(Toepassing& t, std::optional<QString> antwoord, int houdMs = 0)
+{
+    Waarneming w;
+    QElapsedTimer klok;
+    QTimer kijker;
+    kijker.setInterval(20);
+    QObject::connect(&kijker, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!box || box->property("gezien").toBool())
+            return;
+        box->setProperty("gezien", true);
+        ++w.vragen;
+        w.naMs = klok.elapsed();
+        w.titel = box->windowTitle();
+        w.prompt = box->labelText();
+        w.introZichtbaar = t.intro() && t.intro()->isVisible();
+        if (frmTuvrik* hoofd = t.hoofdscherm()) {
+            w.hoofdZichtbaar = hoofd->isVisible();
+            w.hoofdGemaximaliseerd = hoofd->windowState() & Qt::WindowMaximized;
+            w.vraag = hoofd->lblVraag->text();
+            w.score = hoofd->lblScore->text();
+            w.maxScore = hoofd->lblMaxScore->text();
+        }
+        QTimer::singleShot(houdMs, box, [box, antwoord] {
+            if (antwoord) {
+                box->setTextValue(*antwoord);
+                box->accept();
+            } else {
+                box->reject();
+            }
+        });
+    });
+    kijker.start();
+    QSignalSpy klaar(&t, &Toepassing::opgestart);
+    klok.start();
+    t.start();
+    w.alleenIntro = zichtbareVensters();
+    EXPECT_TRUE(klaar.wait(10000 + houdMs));
+    return w;
+}
+
+// A run with its start-up done.
+struct Gestart
+{
+    SysteemGeluid geluid;
+    Toepassing t { geluid };
+    explicit Gestart(const QString& naam = QStringLiteral("Anna")) { opstarten(t, naam); }
+};
+
+// Runs the program's event loop until the program ends (or 15 s pass); returns exit's code.
+int draaiTotEinde()
+{
+    QTimer::singleShot(15000, [] { QCoreApplication::exit(99); });
+    return QApplication::exec();
+}
+
+} // namespace
+
+TEST(Opstart, IntroAloneThenMainScreenBehindTheNamePromptOnce)
+{
+    SysteemGeluid geluid;
+    Toepassing t(geluid);
+    // The prompt stays open for 3.5 s: long enough for the intro's timer to tick again.
+    const Waarneming w = opstarten(t, QStringLiteral("Anna"), 3500);
+
+    ASSERT_EQ(w.alleenIntro.size(), 1);
+    EXPECT_EQ(w.alleenIntro.at(0), t.intro());
+    EXPECT_GE(w.naMs, 2900);
+
+    EXPECT_EQ(w.titel, QStringLiteral("JE NAAM IS ..."));
+    EXPECT_EQ(w.prompt, Toepassing::naamVraag());
+    EXPECT_TRUE(w.introZichtbaar);
+    EXPECT_TRUE(w.hoofdZichtbaar);
+    EXPECT_TRUE(w.hoofdGemaximaliseerd);
+    EXPECT_NE(w.vraag, QStringLiteral("00"));   // the first exercise is drawn
+    EXPECT_EQ(w.score, QStringLiteral("0"));
+    EXPECT_EQ(w.maxScore, QStringLiteral("0"));
+
+    EXPECT_EQ(w.vragen, 1);
+    EXPECT_EQ(t.naam(), QStringLiteral("Anna"));
+    EXPECT_FALSE(t.intro()->isVisible());
+    EXPECT_EQ(zichtbareVensters(), QList<QWidget*>({ static_cast<QWidget*>(t.hoofdscherm()) }));
+}
+
+TEST(Opstart, NameAsTypedAndVriendjeForNothing)
+{
+    struct Geval
+    {
+        std::optional<QString> antwoord;
+        QString naam;
+    };
+    const QString dertig = QStringLiteral("Anna-Sophie Marie Van Den Berg");
+    ASSERT_EQ(dertig.size(), 30);
+    const Geval gevallen[] = {
+        { std::nullopt, QStringLiteral("vriendje") },
+        { QString(), QStringLiteral("vriendje") },
+        { QStringLiteral("   "), QStringLiteral("   ") },
+        { QStringLiteral(" Tim "), QStringLiteral(" Tim ") },
+        { dertig, dertig },
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam.toStdString());
+        SysteemGeluid geluid;
+        Toepassing t(geluid);
+        const Waarneming w = opstarten(t, g.antwoord);
+        EXPECT_EQ(w.vragen, 1);
+        EXPECT_EQ(t.naam(), g.naam);
+    }
+}
+
+TEST(Overeenkomst, RoundTripKeepsTheMainScreenAsItWas)
+{
+    Gestart run;
+    frmTuvrik* hoofd = run.t.hoofdscherm();
+    // Play a little: two steps up, judge, so that counter, score and count are the game's own.
+    QTest::mouseClick(hoofd->imgPijl1, Qt::LeftButton);
+    QTest::mouseClick(hoofd->imgPijl1, Qt::LeftButton);
+    QTest::mouseClick(hoofd->cmdJuist, Qt::LeftButton);
+    QTest::mouseClick(hoofd->imgPijl2, Qt::LeftButton);
+
+    struct Stand
+    {
+        QStringList teksten;
+        int gemaakt, score;
+        bool volgende;
+        bool operator==(const Stand&) const = default;
+    };
+    auto stand = [hoofd] {
+        return Stand { { hoofd->lblVraag->text(), hoofd->lblVraag2->text(), hoofd->lblVraag3->text(),
+                         hoofd->lblAntwoord->text(), hoofd->lblScore->text(), hoofd->lblMaxScore->text(),
+                         hoofd->lblOplossing->text() },
+                       hoofd->spel().gemaakt(), hoofd->spel().score(), hoofd->cmdVolgende->isVisible() };
+    };
+    const Stand voor = stand();
+    ASSERT_EQ(voor.gemaakt, 1);
+
+    QTest::mouseClick(hoofd->imgInfo, Qt::LeftButton);
+    QPointer<frmGebruik> gebruik = run.t.gebruik();
+    ASSERT_TRUE(gebruik);
+    EXPECT_TRUE(gebruik->isVisible());
+    EXPECT_TRUE(gebruik->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(hoofd->isVisible());
+    EXPECT_EQ(gebruik->parentWidget(), nullptr);   // a window of its own
+
+    // The window manager cannot close it; the main screen stays hidden.
+    EXPECT_FALSE(gebruik->close());
+    EXPECT_TRUE(gebruik->isVisible());
+    EXPECT_EQ(zichtbareVensters(), QList<QWidget*>({ static_cast<QWidget*>(gebruik.data()) }));
+
+    QTest::mouseClick(gebruik->cmdSluit, Qt::LeftButton);
+    EXPECT_TRUE(hoofd->isVisible());
+    EXPECT_TRUE(hoofd->windowState() & Qt::WindowMaximized);
+    QTRY_VERIFY(gebruik.isNull());
+    EXPECT_EQ(run.t.gebruik(), nullptr);
+    EXPECT_TRUE(stand() == voor) << "the main screen changed";
+    EXPECT_EQ(zichtbareVensters(), QList<QWidget*>({ static_cast<QWidget*>(hoofd) }));
+
+    // And again: a second visit works the same.
+    QTest::mouseClick(hoofd->imgInfo, Qt::LeftButton);
+    ASSERT_TRUE(run.t.gebruik());
+    QTest::mouseClick(run.t.gebruik()->cmdSluit, Qt::LeftButton);
+    EXPECT_TRUE(hoofd->isVisible());
+    EXPECT_TRUE(stand() == voor);
+}
+
+TEST(Einde, CloseIconShowsTheEndScreenAndTheProgramEnds)
+{
+    Gestart run(QStringLiteral("  Jan Piet"));
+    frmTuvrik* hoofd = run.t.hoofdscherm();
+    const int muziekVoor = run.t.muziek()->MediaPlayer1->PlayState();
+    QSignalSpy beeindigd(&run.t, &Toepassing::beeindigd);
+
+    QElapsedTimer klok;
+    klok.start();
+    QTest::mouseClick(hoofd->imgSluiten, Qt::LeftButton);
+    QTRY_VERIFY(run.t.einde());
+    frmEinde* einde = run.t.einde();
+
+    EXPECT_TRUE(einde->isVisible());
+    EXPECT_TRUE(einde->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(einde->lblNaam->text(), QStringLiteral("  Jan Piet"));
+    EXPECT_FALSE(hoofd->isVisible());
+    EXPECT_FALSE(hoofd->Timer1->isActive());
+    EXPECT_FALSE(hoofd->tmrTitel->isActive());
+    EXPECT_EQ(zichtbareVensters(), QList<QWidget*>({ static_cast<QWidget*>(einde) }));
+    // The music plays on while the end screen thanks the child.
+    EXPECT_EQ(run.t.muziek()->MediaPlayer1->PlayState(), muziekVoor);
+
+    // Clicks, keys and close requests change nothing.
+    QTest::mouseClick(einde, Qt::LeftButton);
+    QTest::keyClick(einde, Qt::Key_Escape);
+    EXPECT_FALSE(einde->close());
+    QTest::mouseClick(hoofd->imgSluiten, Qt::LeftButton);   // a second close does not start over
+    EXPECT_EQ(run.t.einde(), einde);
+
+    EXPECT_EQ(draaiTotEinde(), 0);
+    EXPECT_GE(klok.elapsed(), 3400);
+    EXPECT_EQ(beeindigd.count(), 1);
+}
+
+TEST(Einde, WindowManagerCloseOnTheMainScreenDoesWhatTheCloseIconDoes)
+{
+    Gestart run { QString() };
+    frmTuvrik* hoofd = run.t.hoofdscherm();
+    EXPECT_FALSE(hoofd->close());   // the request itself is turned into the close icon's work
+    QTRY_VERIFY(run.t.einde());
+    EXPECT_FALSE(hoofd->isVisible());
+    EXPECT_EQ(run.t.einde()->lblNaam->text(), QStringLiteral("vriendje"));
+    EXPECT_EQ(zichtbareVensters(), QList<QWidget*>({ run.t.einde() }));
+    EXPECT_EQ(draaiTotEinde(), 0);
+}
