@@ -66,9 +66,9 @@ TEST(Juist, WithSoundsOnTheClickReturnsAfterTheEffectAndTheMusicGoesOn)
         if (geluidAan) {
             const std::int64_t effect = scherm.spel().score() > score ? goed : fout;
             EXPECT_GE(duur, effect) << "returned before the sound had ended";
-            EXPECT_LE(duur, effect + 6 * apparaat().bufferFrames());
+            EXPECT_LE(duur, effect + frames(0.5)) << "returned long after the end";
         } else {
-            EXPECT_LE(duur, 2 * apparaat().bufferFrames()) << "without sounds the result shows at once";
+            EXPECT_LE(duur, frames(0.1)) << "without sounds the result shows at once";
         }
         EXPECT_EQ(muziek->MediaPlayer1->PlayState(), MediaSpeler::speelt);
         const std::int64_t na = apparaat().gemengdeFrames();

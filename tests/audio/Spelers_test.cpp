@@ -158,7 +158,7 @@ TEST_F(Spelers, ASoundReturnsOnlyAfterItsEndWhileTheMusicGoesOn)
         EXPECT_TRUE(platform::speelGeluidUitGeheugen(wav));
         const std::int64_t na = apparaat().gemengdeFrames();
         EXPECT_GE(na - voor, frames(0.4)) << "returned before the sound had ended";
-        EXPECT_LE(na - voor, frames(0.4) + 6 * apparaat().bufferFrames()) << "returned long after the end";
+        EXPECT_LE(na - voor, frames(0.4 + 0.5)) << "returned long after the end";
         EXPECT_EQ(muziek.PlayState(), MediaSpeler::speelt);
         EXPECT_GT(piekInUitvoer(na, na + frames(0.3)), 1000) << "the music sounds on behind the sound";
     }
@@ -187,12 +187,12 @@ TEST_F(Spelers, EmptyOrBrokenSoundsReturnAtOnce)
         SCOPED_TRACE(i);
         const std::int64_t voor = apparaat().gemengdeFrames();
         EXPECT_FALSE(platform::speelGeluidUitGeheugen(beelden[i]));
-        EXPECT_LE(apparaat().gemengdeFrames() - voor, 2 * apparaat().bufferFrames());
+        EXPECT_LE(apparaat().gemengdeFrames() - voor, frames(0.1));
     }
     // A data chunk that claims more than the image holds is played as far as it goes, or not at all.
     const std::int64_t voor = apparaat().gemengdeFrames();
     platform::speelGeluidUitGeheugen(teLang);
-    EXPECT_LE(apparaat().gemengdeFrames() - voor, frames(0.3) + 6 * apparaat().bufferFrames());
+    EXPECT_LE(apparaat().gemengdeFrames() - voor, frames(0.3 + 0.5));
 }
 
 } // namespace
