@@ -5,6 +5,7 @@
 #include "audio/Muziek.h"
 #include "audio/frmMuziek.h"
 #include "game/frmTuvrik.h"
+#include "help/HelpVensters.h"
 #include "info/frmGebruik.h"
 #include "platform/Venster.h"
 
@@ -13,6 +14,7 @@
 Toepassing::Toepassing(spel::GeluidSpeler& geluid, QObject* parent)
     : QObject(parent)
     , m_geluid(geluid)
+    , m_help(std::make_unique<HelpVensters>())
 {
 }
 
@@ -56,6 +58,7 @@ void Toepassing::opstarten()
     connect(m_hoofd.get(), &frmTuvrik::muziekKeuzeGeklikt, m_muziek.get(), &frmMuziek::zetKeuze);
     connect(m_hoofd.get(), &frmTuvrik::muziekKiezen, m_muziek.get(), &frmMuziek::kiesMuziek);
     connect(m_hoofd.get(), &frmTuvrik::infoGevraagd, this, &Toepassing::infoTonen);
+    connect(m_hoofd.get(), &frmTuvrik::helpGevraagd, this, [this] { m_help->openNieuw(); });
     // Queued: a close request from the window manager arrives inside the main screen's own close
     // handling, where closing it once more would do nothing.
     connect(m_hoofd.get(), &frmTuvrik::sluitenGevraagd, this, &Toepassing::afsluiten, Qt::QueuedConnection);
@@ -94,6 +97,8 @@ void Toepassing::afsluiten()
     // 2. The main screen closes; its ticker and slideshow stop. The music plays on.
     if (m_hoofd)
         m_hoofd->sluit();
+    // 3. Every help window closes.
+    m_help->sluitAlle();
 }
 
 void Toepassing::programmaEinde()

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+class HelpVensters;
 class frmEinde;
 class frmGebruik;
 class frmIntro;
@@ -31,6 +32,7 @@ public:
     frmMuziek* muziek() const { return m_muziek.get(); }
     frmGebruik* gebruik() const;   // the agreement screen while it is open
     frmEinde* einde() const { return m_einde.get(); }           // the end screen once the close icon is used
+    HelpVensters& helpVensters() const { return *m_help; }       // the open help windows
 
     static QString naamVraag();
     static QString naamTitel();
@@ -52,5 +54,6 @@ private:
     std::unique_ptr<frmTuvrik> m_hoofd;
     QPointer<frmGebruik> m_gebruik;   // releases itself when it closes
     std::unique_ptr<frmEinde> m_einde;
+    std::unique_ptr<HelpVensters> m_help;
     QString m_naam;   // the player name, set once by the start-up sequence
 };

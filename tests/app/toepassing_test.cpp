@@ -6,6 +6,8 @@
 #include "app/frmIntro.h"
 #include "audio/frmMuziek.h"
 #include "game/frmTuvrik.h"
+#include "help/HelpVensters.h"
+#include "help/frmHelp.h"
 #include "info/frmGebruik.h"
 #include "platform/Afbeelding.h"
 #include "platform/Label.h"
@@ -180,6 +182,15 @@ TEST(Overeenkomst, RoundTripKeepsTheMainScreenAsItWas)
     };
     const Stand voor = stand();
     ASSERT_EQ(voor.gemaakt, 1);
+    // A help window that is open stays on screen throughout.
+    QTest::mouseClick(hoofd->imgHelp, Qt::LeftButton);
+    ASSERT_EQ(run.t.helpVensters().aantal(), 1);
+    QPointer<frmHelp> help = run.t.helpVensters().vensters().at(0);
+    auto zonderHelp = [] {
+        QList<QWidget*> uit = zichtbareVensters();
+        uit.removeIf([](QWidget* w) { return qobject_cast<frmHelp*>(w) != nullptr; });
+        return uit;
+    };
 
     QTest::mouseClick(hoofd->imgInfo, Qt::LeftButton);
     QPointer<frmGebruik> gebruik = run.t.gebruik();
@@ -192,7 +203,9 @@ TEST(Overeenkomst, RoundTripKeepsTheMainScreenAsItWas)
     // The window manager cannot close it; the main screen stays hidden.
     EXPECT_FALSE(gebruik->close());
     EXPECT_TRUE(gebruik->isVisible());
-    EXPECT_EQ(zichtbareVensters(), QList<QWidget*>({ static_cast<QWidget*>(gebruik.data()) }));
+    EXPECT_EQ(zonderHelp(), QList<QWidget*>({ static_cast<QWidget*>(gebruik.data()) }));
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->isVisible());
 
     QTest::mouseClick(gebruik->cmdSluit, Qt::LeftButton);
     EXPECT_TRUE(hoofd->isVisible());
@@ -200,7 +213,9 @@ TEST(Overeenkomst, RoundTripKeepsTheMainScreenAsItWas)
     QTRY_VERIFY(gebruik.isNull());
     EXPECT_EQ(run.t.gebruik(), nullptr);
     EXPECT_TRUE(stand() == voor) << "the main screen changed";
-    EXPECT_EQ(zichtbareVensters(), QList<QWidget*>({ static_cast<QWidget*>(hoofd) }));
+    EXPECT_EQ(zonderHelp(), QList<QWidget*>({ static_cast<QWidget*>(hoofd) }));
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->isVisible());
 
     // And again: a second visit works the same.
     QTest::mouseClick(hoofd->imgInfo, Qt::LeftButton);
@@ -217,6 +232,16 @@ TEST(Einde, CloseIconShowsTheEndScreenAndTheProgramEnds)
     const int muziekVoor = run.t.muziek()->MediaPlayer1->PlayState();
     QSignalSpy beeindigd(&run.t, &Toepassing::beeindigd);
 
+    // Three help windows, one per click of the help icon.
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(hoofd->imgHelp, Qt::LeftButton);
+    ASSERT_EQ(run.t.helpVensters().aantal(), 3);
+    QList<QPointer<frmHelp>> help;
+    for (frmHelp* venster : run.t.helpVensters().vensters()) {
+        EXPECT_TRUE(venster->isVisible());
+        help.append(venster);
+    }
+
     QElapsedTimer klok;
     klok.start();
     QTest::mouseClick(hoofd->imgSluiten, Qt::LeftButton);
@@ -229,6 +254,9 @@ TEST(Einde, CloseIconShowsTheEndScreenAndTheProgramEnds)
     EXPECT_FALSE(hoofd->isVisible());
     EXPECT_FALSE(hoofd->Timer1->isActive());
     EXPECT_FALSE(hoofd->tmrTitel->isActive());
+    EXPECT_EQ(run.t.helpVensters().aantal(), 0);
+    for (const QPointer<frmHelp>& venster : help)
+        EXPECT_TRUE(venster.isNull() || !venster->isVisible());
     EXPECT_EQ(zichtbareVensters(), QList<QWidget*>({ static_cast<QWidget*>(einde) }));
     // The music plays on while the end screen thanks the child.
     EXPECT_EQ(run.t.muziek()->MediaPlayer1->PlayState(), muziekVoor);
