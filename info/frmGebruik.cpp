@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <array>
 
@@ -38,6 +40,38 @@ constexpr std::array<char16_t, 32> kWindows1252 = {
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// A push button whose caption wraps at word boundaries when it is wider than the button, as the
+// agree button's long caption must on its two-line face. "&" still marks the Alt shortcut.
+class TweeRegelKnop : public QPushButton
+{
+public:
+    TweeRegelKnop(const QString& caption, QWidget* parent)
+        : QPushButton(caption, parent)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton optie;
+        initStyleOption(&optie);
+        const QString caption = optie.text;
+        optie.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, optie);
+
+        QRect vak = style()->subElementRect(QStyle::SE_PushButtonContents, &optie, this);
+        if (isDown())
+            vak.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &optie, this),
+                          style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &optie, this));
+        int vlaggen = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &optie, this))
+            vlaggen |= Qt::TextHideMnemonic;
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.drawText(vak, vlaggen, caption);
+    }
 };
 
 platform::Label* maakLabel(QWidget* parent, const QString& text, const QRect& place, const QFont& font,
@@ -108,8 +142,10 @@ void frmGebruik::bouwScherm()
     tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Text2->setPlainText(tekst);
 
-    cmdSluit = platform::maakKnop(this, QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"),
-                                  twRect(4680, 7440, 3375, 615), arial(9.75, true));
+    cmdSluit = new TweeRegelKnop(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+    cmdSluit->setGeometry(twRect(4680, 7440, 3375, 615));
+    cmdSluit->setFont(arial(9.75, true));
+    cmdSluit->setAutoDefault(false);
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::sluitMetAkkoord);
 
     curHand = new platform::Afbeelding(this);
