@@ -12,7 +12,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins libgl-dev
   libsdl2-mixer-dev timgm6mb-soundfont
-  fonts-liberation fontconfig
+  fonts-liberation fontconfig xvfb
   googletest libgtest-dev libbenchmark-dev
 )
 
