@@ -1,5 +1,6 @@
 #include "frmEinde.h"
 
+#include "platform/Kleuren.h"
 #include "platform/Afbeelding.h"
 #include "platform/Controls.h"
 #include "platform/Label.h"
@@ -14,9 +15,6 @@ using platform::arial;
 using platform::twRect;
 
 namespace {
-const QColor kAchtergrond(0xE0, 0xE0, 0xE0);
-const QColor kDonkerBlauw(0x00, 0x00, 0xC0);
-const QColor kDonkerRood(0xC0, 0x00, 0x00);
 
 platform::Label* maakLabel(QWidget* parent, const QString& text, const QRect& place, const QColor& color,
                            double punten)
@@ -37,20 +35,20 @@ frmEinde::frmEinde(const QString& naam, QWidget* parent)
     platform::zonderControlBox(this);
     setWindowTitle(QStringLiteral("  TUVRIK"));
     setWindowIcon(platform::prent(QStringLiteral("tuvrik_icon.png")));
-    platform::zetKleuren(this, QColor(), kAchtergrond);
+    platform::zetKleuren(this, QColor(), kleur::achtergrond);
     resize(platform::tw(15630), platform::tw(10905));
 
     // The photograph lies behind everything else.
     imgEinde = new platform::Afbeelding(this);
     imgEinde->setGeometry(twRect(0, 0, 12015, 8415));
 
-    Label2 = maakLabel(this, QStringLiteral("Bedankt,"), twRect(3600, 600, 1815, 495), kDonkerBlauw, 20.25);
+    Label2 = maakLabel(this, QStringLiteral("Bedankt,"), twRect(3600, 600, 1815, 495), kleur::donkerBlauw, 20.25);
 
     // The name grows to the right; its left and top edges stay.
-    lblNaam = maakLabel(this, QStringLiteral("vriendje"), twRect(5520, 600, 1590, 480), kDonkerRood, 20.25);
+    lblNaam = maakLabel(this, QStringLiteral("vriendje"), twRect(5520, 600, 1590, 480), kleur::donkerRood, 20.25);
     lblNaam->setAutoSize(true);
 
-    Label1 = maakLabel(this, QString(), twRect(3600, 1200, 4815, 1455), kDonkerBlauw, 15.75);
+    Label1 = maakLabel(this, QString(), twRect(3600, 1200, 4815, 1455), kleur::donkerBlauw, 15.75);
     Label1->setWordWrap(true);
     Label1->setText(afscheid());
 

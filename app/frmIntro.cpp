@@ -1,5 +1,6 @@
 #include "frmIntro.h"
 
+#include "platform/Kleuren.h"
 #include "platform/Afbeelding.h"
 #include "platform/Controls.h"
 #include "platform/Label.h"
@@ -16,7 +17,6 @@ using platform::arial;
 using platform::twRect;
 
 namespace {
-const QColor kAchtergrond(0xE0, 0xE0, 0xE0);
 const int kRand = 3;   // the fixed dialog border, in pixels
 } // namespace
 
@@ -27,7 +27,7 @@ frmIntro::frmIntro(QWidget* parent)
     // No title bar, no buttons, no taskbar entry: a fixed panel with a raised border of its own.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowIcon(platform::prent(QStringLiteral("tuvrik_icon.png")));
-    platform::zetKleuren(this, QColor(), kAchtergrond);
+    platform::zetKleuren(this, QColor(), kleur::achtergrond);
     setFixedSize(platform::tw(7245) + 2 * kRand, platform::tw(5385) + 2 * kRand);
 
     auto* rand = new QFrame(this);
@@ -39,7 +39,7 @@ frmIntro::frmIntro(QWidget* parent)
 
     FrameIntro = new QGroupBox(binnen);
     FrameIntro->setGeometry(twRect(240, 120, 6720, 5010));
-    platform::zetKleuren(FrameIntro, QColor(), kAchtergrond);
+    platform::zetKleuren(FrameIntro, QColor(), kleur::achtergrond);
 
     imgMiravo = new platform::Afbeelding(FrameIntro);
     imgMiravo->setGeometry(twRect(120, 240, 3255, 2175));
@@ -57,18 +57,18 @@ frmIntro::frmIntro(QWidget* parent)
         l->setText(text);
         return l;
     };
-    Label1 = label(QStringLiteral("Tuvrik"), twRect(3600, 240, 2985, 1485), arial(32.25, true), QColor(0xFF, 0, 0),
+    Label1 = label(QStringLiteral("Tuvrik"), twRect(3600, 240, 2985, 1485), arial(32.25, true), kleur::rood,
                    Qt::AlignHCenter);
     lblVersion = label(QStringLiteral("Versie 1.0"), twRect(4320, 2160, 1125, 285), arial(12, true),
-                       QColor(0, 0, 0xFF), Qt::AlignHCenter);
+                       kleur::blauw, Qt::AlignHCenter);
     lblVersion->setWordWrap(false);
     lblVersion->setAutoSize(true);
     lblIntro3 = label(QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO MIRAVO\" VOOR MEER UITLEG."),
-                      twRect(840, 3480, 5055, 615), arial(9.75, true), QColor(0, 0, 0xFF), Qt::AlignHCenter);
-    lblIntro3->setBackColor(kAchtergrond);
+                      twRect(840, 3480, 5055, 615), arial(9.75, true), kleur::blauw, Qt::AlignHCenter);
+    lblIntro3->setBackColor(kleur::achtergrond);
     lblDank = label(QStringLiteral("Met dank aan : All Internet Community - ..."), twRect(1200, 4200, 4215, 375),
-                    arial(9.75, true), QColor(0xFF, 0, 0), Qt::AlignLeft);
-    lblDank->setBackColor(kAchtergrond);
+                    arial(9.75, true), kleur::rood, Qt::AlignLeft);
+    lblDank->setBackColor(kleur::achtergrond);
 
     platform::centreer(this);
 

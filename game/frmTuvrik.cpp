@@ -1,5 +1,6 @@
 #include "frmTuvrik.h"
 
+#include "platform/Kleuren.h"
 #include "platform/Afbeelding.h"
 #include "platform/Controls.h"
 #include "platform/Label.h"
@@ -18,13 +19,6 @@ using platform::arial;
 using platform::twRect;
 
 namespace {
-const QColor kAchtergrond(0xE0, 0xE0, 0xE0);
-const QColor kNavy(0x00, 0x00, 0x80);
-const QColor kBlauw(0x00, 0x00, 0xFF);
-const QColor kDonkerBlauw(0x00, 0x00, 0xC0);
-const QColor kDonkerRood(0xC0, 0x00, 0x00);
-const QColor kRood(0xFF, 0x00, 0x00);
-const QColor kLichtGeel(0xFF, 0xFF, 0xC0);
 
 struct MuziekOptie
 {
@@ -119,7 +113,7 @@ frmTuvrik::frmTuvrik(spel::Toeval& toeval, spel::GeluidSpeler& geluid, QWidget* 
     platform::zonderControlBox(this);
     setWindowTitle(QStringLiteral("  TUVRIK"));
     setWindowIcon(platform::prent(QStringLiteral("tuvrik_icon.png")));
-    platform::zetKleuren(this, QColor(), kAchtergrond);
+    platform::zetKleuren(this, QColor(), kleur::achtergrond);
     resize(platform::tw(19080), platform::tw(12630));
 
     bouwScherm();
@@ -150,17 +144,17 @@ void frmTuvrik::bouwScherm()
 
     // Exercise panel.
     lblOpgave = maakLabel(this, QStringLiteral("Maak het getal :"), twRect(720, 120, 2385, 360),
-                          arial(15.75, true, true), kNavy, Qt::AlignLeft, true);
-    lblVraag = maakLabel(this, QStringLiteral("00"), twRect(3240, 0, 540, 555), arial(24, true), kBlauw,
+                          arial(15.75, true, true), kleur::navy, Qt::AlignLeft, true);
+    lblVraag = maakLabel(this, QStringLiteral("00"), twRect(3240, 0, 540, 555), arial(24, true), kleur::blauw,
                          Qt::AlignLeft, true);
-    lblVraag2 = maakLabel(this, QStringLiteral("00"), twRect(720, 720, 450, 480), arial(20.25, true), kBlauw,
+    lblVraag2 = maakLabel(this, QStringLiteral("00"), twRect(720, 720, 450, 480), arial(20.25, true), kleur::blauw,
                           Qt::AlignRight, true);
-    Label2 = maakLabel(this, QStringLiteral("keer"), twRect(1320, 720, 840, 480), arial(20.25, true), kBlauw,
+    Label2 = maakLabel(this, QStringLiteral("keer"), twRect(1320, 720, 840, 480), arial(20.25, true), kleur::blauw,
                        Qt::AlignLeft, true);
     lblVraag3 = maakLabel(this, QStringLiteral("grootste"), twRect(2280, 720, 1650, 480), arial(20.25, true),
-                          kBlauw, Qt::AlignLeft, true);
+                          kleur::blauw, Qt::AlignLeft, true);
     Label5 = maakLabel(this, QStringLiteral("Gebruik de pijltjes"), twRect(720, 1560, 2700, 360),
-                       arial(15.75, true, true), kNavy, Qt::AlignLeft, true);
+                       arial(15.75, true, true), kleur::navy, Qt::AlignLeft, true);
 
     imgPijl1 = new platform::Afbeelding(this);
     imgPijl1->setGeometry(twRect(720, 2160, 615, 735));
@@ -168,8 +162,8 @@ void frmTuvrik::bouwScherm()
     imgPijl1->setAccessibleName(QStringLiteral("pijl omhoog"));
 
     lblAntwoord = maakLabel(this, QStringLiteral("00000"), twRect(1440, 2280, 1335, 540), arial(20.25, true),
-                            kDonkerRood, Qt::AlignHCenter, false);
-    lblAntwoord->setBackColor(kLichtGeel);
+                            kleur::donkerRood, Qt::AlignHCenter, false);
+    lblAntwoord->setBackColor(kleur::lichtGeel);
     lblAntwoord->setSingleBorder(true);
     lblAntwoord->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -185,11 +179,11 @@ void frmTuvrik::bouwScherm()
 
     // The three buttons share one spot.
     cmdJuist = platform::maakKnop(this, QStringLiteral("Juist ?"), twRect(1200, 3120, 1815, 855), arial(18, true),
-                                  QColor(0xFF, 0xFF, 0x00));
+                                  kleur::geel);
     cmdVolgende = platform::maakKnop(this, QStringLiteral("Volgende"), twRect(1080, 3120, 2055, 855),
-                                     arial(18, true), QColor(0x00, 0xFF, 0x00));
+                                     arial(18, true), kleur::groen);
     cmdNogEens = platform::maakKnop(this, QStringLiteral("Nog eens ?"), twRect(960, 3120, 2295, 855),
-                                    arial(18, true), QColor(0x00, 0xFF, 0x00));
+                                    arial(18, true), kleur::groen);
     cmdVolgende->setEnabled(false);
     cmdVolgende->hide();
     cmdNogEens->setEnabled(false);
@@ -208,24 +202,24 @@ void frmTuvrik::bouwScherm()
     imgFout->setPicture(platform::prent(QStringLiteral("fout.png")));
     imgFout->hide();
     lblOplossing2 = maakLabel(this, QStringLiteral("Het juiste antwoord is :"), twRect(600, 6360, 3435, 360),
-                              arial(15.75, true, true), kDonkerBlauw, Qt::AlignLeft, true);
+                              arial(15.75, true, true), kleur::donkerBlauw, Qt::AlignLeft, true);
     lblOplossing2->hide();
     lblOplossing = maakLabel(this, QStringLiteral("00"), twRect(2040, 6840, 480, 510), arial(21.75, true),
-                             kDonkerRood, Qt::AlignHCenter, true);
+                             kleur::donkerRood, Qt::AlignHCenter, true);
     lblOplossing->hide();
 
     // Score line.
-    lbl1 = maakLabel(this, QStringLiteral("JE SCORE IS"), twRect(960, 5040, 2295, 375), arial(15.75, true), kBlauw,
+    lbl1 = maakLabel(this, QStringLiteral("JE SCORE IS"), twRect(960, 5040, 2295, 375), arial(15.75, true), kleur::blauw,
                      Qt::AlignHCenter, false);
-    lblScore = maakLabel(this, QStringLiteral("0"), twRect(1440, 5400, 315, 660), arial(27.75, true), kDonkerRood,
+    lblScore = maakLabel(this, QStringLiteral("0"), twRect(1440, 5400, 315, 660), arial(27.75, true), kleur::donkerRood,
                          Qt::AlignRight, true);
-    lbl2 = maakLabel(this, QStringLiteral("op"), twRect(1920, 5400, 570, 555), arial(24, true), kBlauw,
+    lbl2 = maakLabel(this, QStringLiteral("op"), twRect(1920, 5400, 570, 555), arial(24, true), kleur::blauw,
                      Qt::AlignLeft, true);
     lblMaxScore = maakLabel(this, QStringLiteral("0"), twRect(2640, 5400, 315, 660), arial(27.75, true),
-                            kDonkerRood, Qt::AlignLeft, true);
+                            kleur::donkerRood, Qt::AlignLeft, true);
 
     // Icon bar.
-    shp1 = new platform::Vorm(kLichtGeel, this);
+    shp1 = new platform::Vorm(kleur::lichtGeel, this);
     shp1->setGeometry(twRect(120, 7440, 4455, 855));
     imgInfo = maakIcoon(this, QStringLiteral("icoon_info.png"), 240, QStringLiteral("Over MIRAVO"));
     imgMuziek = maakIcoon(this, QStringLiteral("icoon_muziek.png"), 960, QStringLiteral("MUZIEK : aan / uit"));
@@ -238,7 +232,7 @@ void frmTuvrik::bouwScherm()
     // Settings panel: two frames that read as one.
     const QFont optieFont = arial(15.75, true);
     fraInstellen2 = platform::maakKader(this, QStringLiteral("hoeveel oefeningen ? "), twRect(1440, 5040, 3135, 855),
-                                        arial(14.25), kDonkerBlauw, kLichtGeel);
+                                        arial(14.25), kleur::donkerBlauw, kleur::lichtGeel);
     const char* aantallen[3] = { "10", "30", "50" };
     const int optieLinks[3] = { 120, 1080, 2160 };
     QRadioButton* opties[3] = {};
@@ -246,7 +240,7 @@ void frmTuvrik::bouwScherm()
         opties[i] = new QRadioButton(QString::fromLatin1(aantallen[i]), fraInstellen2);
         opties[i]->setGeometry(twRect(optieLinks[i], 360, 735, 390));
         opties[i]->setFont(optieFont);
-        platform::zetKleuren(opties[i], kRood, kLichtGeel);
+        platform::zetKleuren(opties[i], kleur::rood, kleur::lichtGeel);
     }
     opt1 = opties[0];
     opt2 = opties[1];
@@ -255,26 +249,26 @@ void frmTuvrik::bouwScherm()
     fraInstellen2->hide();
 
     fraInstellen3 = platform::maakKader(this, QStringLiteral("geluiden ?"), twRect(1440, 5880, 3135, 1455),
-                                        arial(14.25), kDonkerBlauw, kLichtGeel);
+                                        arial(14.25), kleur::donkerBlauw, kleur::lichtGeel);
     chkGeluid = new QCheckBox(QStringLiteral("aan / uit"), fraInstellen3);
     chkGeluid->setGeometry(twRect(240, 480, 2535, 255));
     chkGeluid->setFont(optieFont);
-    platform::zetKleuren(chkGeluid, kRood, kLichtGeel);
+    platform::zetKleuren(chkGeluid, kleur::rood, kleur::lichtGeel);
     chkGeluid->setChecked(true);
     cmdInstellen = platform::maakKnop(fraInstellen3, QStringLiteral("Sluiten"), twRect(1080, 840, 1095, 495),
-                                      arial(15.75), QColor(0x00, 0xFF, 0xFF));
+                                      arial(15.75), kleur::cyaan);
     fraInstellen3->hide();
 
     // Music chooser.
     fraMuziek = platform::maakKader(this, QStringLiteral(" Kies de muziek :"), twRect(840, 3840, 2295, 3495),
-                                    arial(12, true), kNavy, kLichtGeel);
+                                    arial(12, true), kleur::navy, kleur::lichtGeel);
     for (int i = 0; i < 7; ++i) {
         const MuziekOptie& o = kMuziekOpties[i];
         auto* optie = new QRadioButton(QString::fromUtf8(o.caption), fraMuziek);
         optie->setGeometry(twRect(120, o.top, o.width, 345));
         optie->setFont(platform::sansSerif(12));
         optie->setAutoExclusive(false);   // none is selected until the child clicks one
-        platform::zetKleuren(optie, Qt::black, kLichtGeel);
+        platform::zetKleuren(optie, Qt::black, kleur::lichtGeel);
         optMuziek[static_cast<std::size_t>(i)] = optie;
     }
     cmdMuziekKeuze = platform::maakKnop(fraMuziek, QStringLiteral("O.K."), twRect(720, 3000, 855, 375),

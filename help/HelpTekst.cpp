@@ -1,7 +1,8 @@
 #include "HelpTekst.h"
 
+#include "platform/Tekst.h"
+
 #include <QFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
@@ -13,36 +14,6 @@ int naasteEven(double v)
 {
     // The default floating-point rounding mode rounds halves to even.
     return static_cast<int>(std::nearbyint(v));
-}
-
-QString vanWindows1252Tabel(const QByteArray& bytes)
-{
-    // 0x80..0x9F; everything else is the same number in Unicode (Latin-1).
-    static constexpr char16_t kTabel[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-    };
-    QString tekst;
-    tekst.resize(bytes.size());
-    QChar* uit = tekst.data();
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *uit++ = (b >= 0x80 && b <= 0x9F) ? QChar(kTabel[b - 0x80]) : QChar(b);
-    }
-    return tekst;
-}
-
-QString vanWindows1252(const QByteArray& bytes)
-{
-    QStringDecoder decoder("Windows-1252");
-    if (!decoder.isValid())
-        return vanWindows1252Tabel(bytes);
-    QString tekst = decoder.decode(bytes);
-    if (decoder.hasError())
-        return vanWindows1252Tabel(bytes);
-    return tekst;
 }
 
 QStringList splitsRegels(const QString& tekst, int max)
@@ -73,7 +44,7 @@ LeesUitslag leesHelpTekst(const QString& pad)
     bestand.close();
     if (fout)
         return uitslag;
-    uitslag.regels = splitsRegels(vanWindows1252(inhoud));
+    uitslag.regels = splitsRegels(platform::vanWindows1252(inhoud));
     uitslag.gelukt = true;
     return uitslag;
 }

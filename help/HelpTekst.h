@@ -18,14 +18,6 @@ inline constexpr int kMaxRegels = 3000;
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 int naasteEven(double v);
 
-// Windows-1252 bytes to text. The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F,
-// 0x90, 0x9D) become the control characters of the same number, as Windows itself does.
-QString vanWindows1252(const QByteArray& bytes);
-
-// The same conversion through a fixed table, used where the system's converters do not know the
-// code page.
-QString vanWindows1252Tabel(const QByteArray& bytes);
-
 // Splits text into lines. CR LF, CR alone and LF alone each end a line; a last line without a
 // line end still counts, an empty text has no lines. At most `max` lines are returned.
 QStringList splitsRegels(const QString& tekst, int max = kMaxRegels);

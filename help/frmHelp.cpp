@@ -1,6 +1,7 @@
 #include "frmHelp.h"
 
 #include "help/HelpTekst.h"
+#include "platform/Kleuren.h"
 #include "platform/Controls.h"
 #include "platform/ProgrammaMap.h"
 #include "platform/Twips.h"
@@ -16,11 +17,9 @@ using platform::tw;
 using platform::twRect;
 
 namespace {
-const QColor kVenster(0xE0, 0xE0, 0xE0);
 const QColor kGrijs(0xC0, 0xC0, 0xC0);
 const QColor kZwart(0, 0, 0);
 const QColor kWit(0xFF, 0xFF, 0xFF);
-const QColor kKnop(0x00, 0xFF, 0xFF);
 } // namespace
 
 frmHelp::frmHelp(QWidget* parent)
@@ -31,7 +30,7 @@ frmHelp::frmHelp(QWidget* parent)
     // A fixed tool window: a small title bar without system menu or buttons, no taskbar entry.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("   UITLEG  BIJ   TUVRIK"));
-    platform::zetKleuren(this, QColor(), kVenster);
+    platform::zetKleuren(this, QColor(), kleur::achtergrond);
     setFixedSize(tw(8415), tw(4920));
 
     const QRect plaatje = twRect(0, 0, 8415, 4215);
@@ -50,7 +49,7 @@ frmHelp::frmHelp(QWidget* parent)
     picBackBuffer.maak(plaatje.size(), kGrijs, dpi);
 
     cmdEinde = platform::maakKnop(this, QStringLiteral("Sluiten"), twRect(3720, 4320, 1215, 495),
-                                  platform::arial(15.75), kKnop);
+                                  platform::arial(15.75), kleur::cyaan);
     cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
     connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::sluitKnopGeklikt);
 

@@ -1,8 +1,10 @@
 #include "frmGebruik.h"
 
+#include "platform/Kleuren.h"
 #include "platform/Afbeelding.h"
 #include "platform/Controls.h"
 #include "platform/Label.h"
+#include "platform/Tekst.h"
 #include "platform/Twips.h"
 #include "platform/Venster.h"
 
@@ -29,18 +31,6 @@ using platform::arial;
 using platform::twRect;
 
 namespace {
-const QColor kAchtergrond(0xE0, 0xE0, 0xE0);
-const QColor kBlauw(0x00, 0x00, 0xFF);
-const QColor kRood(0xFF, 0x00, 0x00);
-const QColor kLichtGeel(0xFF, 0xFF, 0xC0);
-
-// Windows-1252 between 0x80 and 0x9F; the five unused codes keep their own value.
-constexpr std::array<char16_t, 32> kWindows1252 = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 // A push button whose caption wraps at word boundaries when it is wider than the button, as the
 // agree button's long caption must on its two-line face. "&" still marks the Alt shortcut.
@@ -95,7 +85,7 @@ frmGebruik::frmGebruik(QWidget* hoofdscherm, QWidget* parent)
     platform::zonderControlBox(this);
     setWindowTitle(QStringLiteral("   MIRAVO - Uw partner in educatieve software"));
     setWindowIcon(platform::prent(QStringLiteral("tuvrik_icon.png")));
-    platform::zetKleuren(this, QColor(), kAchtergrond);
+    platform::zetKleuren(this, QColor(), kleur::achtergrond);
     resize(platform::tw(15240), platform::tw(10110));
 
     bouwScherm();
@@ -114,12 +104,12 @@ void frmGebruik::bouwScherm()
     imgMiravo->setAccessibleName(QStringLiteral("MIRAVO"));
 
     const QFont linkFont = arial(12, true, true);
-    lblEmail = maakLabel(this, QStringLiteral("E-mail : "), twRect(3840, 240, 1095, 375), arial(12, true), kBlauw);
-    lblMail = maakLabel(this, contactAdres() + QLatin1Char(' '), twRect(5760, 240, 3255, 375), linkFont, kBlauw);
-    lblWebsite = maakLabel(this, QStringLiteral("Website : "), twRect(3840, 1680, 1455, 375), arial(12, true), kBlauw);
-    lblURL = maakLabel(this, getoondAdres(), twRect(5760, 1680, 3735, 375), linkFont, kBlauw);
+    lblEmail = maakLabel(this, QStringLiteral("E-mail : "), twRect(3840, 240, 1095, 375), arial(12, true), kleur::blauw);
+    lblMail = maakLabel(this, contactAdres() + QLatin1Char(' '), twRect(5760, 240, 3255, 375), linkFont, kleur::blauw);
+    lblWebsite = maakLabel(this, QStringLiteral("Website : "), twRect(3840, 1680, 1455, 375), arial(12, true), kleur::blauw);
+    lblURL = maakLabel(this, getoondAdres(), twRect(5760, 1680, 3735, 375), linkFont, kleur::blauw);
     lblGebruik = maakLabel(this, QStringLiteral("GEBRUIKSOVEREENKOMST"), twRect(360, 2760, 4455, 495),
-                           arial(14.25, true, true), kRood);
+                           arial(14.25, true, true), kleur::rood);
     for (platform::Label* link : { lblMail, lblURL }) {
         link->installEventFilter(this);
         link->setToolTip(link == lblMail ? mailAdres().toString() : geopendAdres());
@@ -135,7 +125,7 @@ void frmGebruik::bouwScherm()
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette pal = Text2->palette();
-    pal.setColor(QPalette::Base, kLichtGeel);
+    pal.setColor(QPalette::Base, kleur::lichtGeel);
     pal.setColor(QPalette::Text, Qt::black);
     Text2->setPalette(pal);
     QString tekst = overeenkomst();
@@ -202,21 +192,7 @@ QByteArray frmGebruik::overeenkomstBestand()
 
 QString frmGebruik::overeenkomst()
 {
-    return vanWindows1252(overeenkomstBestand());
-}
-
-QString frmGebruik::vanWindows1252(const QByteArray& tekst)
-{
-    QString uit;
-    uit.reserve(tekst.size());
-    for (const char c : tekst) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x80 && b < 0xA0)
-            uit.append(QChar(kWindows1252[b - 0x80]));
-        else
-            uit.append(QChar(static_cast<char16_t>(b)));
-    }
-    return uit;
+    return platform::vanWindows1252(overeenkomstBestand());
 }
 
 bool frmGebruik::eventFilter(QObject* watched, QEvent* event)

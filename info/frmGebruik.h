@@ -48,8 +48,6 @@ public:
     // The agreement as it is stored (Windows-1252, CR LF), and decoded.
     static QByteArray overeenkomstBestand();
     static QString overeenkomst();
-    // 8-bit Windows text to Unicode.
-    static QString vanWindows1252(const QByteArray& tekst);
 
 signals:
     void akkoord();   // cmdSluit: the main screen is back, this screen closes

@@ -84,25 +84,6 @@ TEST(SplitsRegels, HoldsAtMostTheGivenNumberOfLines)
     EXPECT_EQ(splitsRegels(tekst, 2), QStringList({"regel 1", "regel 2"}));
 }
 
-TEST(Windows1252, DutchLettersAndTheSpecialRange)
-{
-    const QByteArray bytes("caf\xE9 idee\xEBn na\xEF" "ef \x80 \x93" "a\x94 \x85");
-    const QString verwacht = QStringLiteral(u"café ideeën naïef € “a” …");
-    EXPECT_EQ(vanWindows1252(bytes), verwacht);
-    EXPECT_EQ(vanWindows1252Tabel(bytes), verwacht);
-}
-
-TEST(Windows1252, TableMatchesTheSystemConverterForEveryByte)
-{
-    QStringDecoder systeem("Windows-1252");
-    if (!systeem.isValid())
-        GTEST_SKIP() << "the system converter does not know Windows-1252";
-    QByteArray alle;
-    for (int b = 0; b < 256; ++b)
-        alle.append(static_cast<char>(b));
-    EXPECT_EQ(vanWindows1252Tabel(alle), systeem.decode(alle));
-}
-
 TEST(LeesHelpTekst, ReadsTheFileOrReportsThatItCannot)
 {
     QTemporaryDir map;

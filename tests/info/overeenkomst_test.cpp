@@ -96,25 +96,6 @@ TEST(Overeenkomst, TenTopicsInOrder)
 
 TEST(Overeenkomst, DecodesWindows1252)
 {
-    struct Geval
-    {
-        QByteArray in;
-        QString uit;
-    };
-    const Geval gevallen[] = {
-        { "abc", QStringLiteral("abc") },
-        { "\xE9\xEB\xEF", QStringLiteral("éëï") },
-        { "\x80", QStringLiteral("€") },
-        { "\x93tekst\x94", QStringLiteral("“tekst”") },
-        { "\x85", QStringLiteral("…") },
-        { "\x8A\x9A\x9F", QStringLiteral("ŠšŸ") },
-        { "\x81", QString(QChar(0x81)) },   // unused: kept as its own value
-        { "\xA0\xFF", QStringLiteral("\u00A0ÿ") },
-        { "", QString() },
-    };
-    for (const Geval& g : gevallen)
-        EXPECT_EQ(frmGebruik::vanWindows1252(g.in), g.uit) << g.in.toHex().constData();
-
     // The whole text: one character per byte, and the accents come out right.
     const QString tekst = frmGebruik::overeenkomst();
     EXPECT_EQ(tekst.size(), 5207);

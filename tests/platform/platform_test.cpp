@@ -1,6 +1,7 @@
 #include "platform/Afbeelding.h"
 #include "platform/Label.h"
 #include "platform/ProgrammaMap.h"
+#include "platform/Tekst.h"
 #include "platform/Twips.h"
 #include "platform/Venster.h"
 
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -141,4 +143,34 @@ TEST(Dialogen, MeldingHeeftInformatieIcoonEnEenOkKnop)
     platform::meldingVak(nullptr, QStringLiteral("tekst"), QStringLiteral("titel"));
     EXPECT_EQ(icoon, QMessageBox::Information);
     EXPECT_EQ(knoppen, QStringList { QStringLiteral("OK") });
+}
+
+TEST(Windows1252, NederlandseLettersEnHetBijzondereGebied)
+{
+    const struct
+    {
+        QByteArray in;
+        QString uit;
+    } gevallen[] = {
+        { "abc", QStringLiteral("abc") },
+        { "caf\xE9 idee\xEBn na\xEF" "ef", QStringLiteral(u"café ideeën naïef") },
+        { "\x80 \x93" "a\x94 \x85", QStringLiteral(u"€ “a” …") },
+        { "\x8A\x9A\x9F", QStringLiteral(u"ŠšŸ") },
+        { "\x81\x8D\x8F\x90\x9D", QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D") },
+        { "\xA0\xFF", QStringLiteral(u"\u00A0ÿ") },
+        { "", QString() },
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(platform::vanWindows1252(g.in), g.uit) << g.in.toHex().constData();
+}
+
+TEST(Windows1252, TabelKomtOvereenMetDeSysteemomzetterVoorElkeByte)
+{
+    QStringDecoder systeem("Windows-1252");
+    if (!systeem.isValid())
+        GTEST_SKIP() << "this system's converters do not know Windows-1252";
+    QByteArray alle;
+    for (int b = 0; b < 256; ++b)
+        alle.append(static_cast<char>(b));
+    EXPECT_EQ(platform::vanWindows1252(alle), systeem.decode(alle));
 }
