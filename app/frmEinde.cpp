@@ -16,16 +16,6 @@ using platform::twRect;
 
 namespace {
 
-platform::Label* maakLabel(QWidget* parent, const QString& text, const QRect& place, const QColor& color,
-                           double punten)
-{
-    auto* label = new platform::Label(parent);
-    label->setGeometry(place);
-    label->setFont(arial(punten, true));
-    label->setForeColor(color);
-    label->setText(text);
-    return label;
-}
 } // namespace
 
 frmEinde::frmEinde(const QString& naam, QWidget* parent)
@@ -42,13 +32,13 @@ frmEinde::frmEinde(const QString& naam, QWidget* parent)
     imgEinde = new platform::Afbeelding(this);
     imgEinde->setGeometry(twRect(0, 0, 12015, 8415));
 
-    Label2 = maakLabel(this, QStringLiteral("Bedankt,"), twRect(3600, 600, 1815, 495), kleur::donkerBlauw, 20.25);
+    Label2 = platform::Label::maak(this, QStringLiteral("Bedankt,"), twRect(3600, 600, 1815, 495), arial(20.25, true), kleur::donkerBlauw);
 
     // The name grows to the right; its left and top edges stay.
-    lblNaam = maakLabel(this, QStringLiteral("vriendje"), twRect(5520, 600, 1590, 480), kleur::donkerRood, 20.25);
+    lblNaam = platform::Label::maak(this, QStringLiteral("vriendje"), twRect(5520, 600, 1590, 480), arial(20.25, true), kleur::donkerRood);
     lblNaam->setAutoSize(true);
 
-    Label1 = maakLabel(this, QString(), twRect(3600, 1200, 4815, 1455), kleur::donkerBlauw, 15.75);
+    Label1 = platform::Label::maak(this, QString(), twRect(3600, 1200, 4815, 1455), arial(15.75, true), kleur::donkerBlauw);
     Label1->setWordWrap(true);
     Label1->setText(afscheid());
 

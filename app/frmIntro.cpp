@@ -48,13 +48,8 @@ frmIntro::frmIntro(QWidget* parent)
 
     auto label = [this](const QString& text, const QRect& place, const QFont& font, const QColor& color,
                         Qt::Alignment align) {
-        auto* l = new platform::Label(FrameIntro);
-        l->setGeometry(place);
-        l->setFont(font);
-        l->setForeColor(color);
-        l->setAlignment(align | Qt::AlignTop);
+        auto* l = platform::Label::maak(FrameIntro, text, place, font, color, align);
         l->setWordWrap(true);
-        l->setText(text);
         return l;
     };
     Label1 = label(QStringLiteral("Tuvrik"), twRect(3600, 240, 2985, 1485), arial(32.25, true), kleur::rood,

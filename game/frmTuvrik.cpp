@@ -37,12 +37,7 @@ const MuziekOptie kMuziekOpties[7] = {
 platform::Label* maakLabel(QWidget* parent, const QString& text, const QRect& place, const QFont& font,
                            const QColor& color, Qt::Alignment align, bool autoSize)
 {
-    auto* label = new platform::Label(parent);
-    label->setGeometry(place);
-    label->setFont(font);
-    label->setForeColor(color);
-    label->setAlignment(align | Qt::AlignTop);
-    label->setText(text);
+    auto* label = platform::Label::maak(parent, text, place, font, color, align);
     label->setAutoSize(autoSize);
     return label;
 }

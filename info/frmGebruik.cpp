@@ -64,16 +64,6 @@ protected:
     }
 };
 
-platform::Label* maakLabel(QWidget* parent, const QString& text, const QRect& place, const QFont& font,
-                           const QColor& color)
-{
-    auto* label = new platform::Label(parent);
-    label->setGeometry(place);
-    label->setFont(font);
-    label->setForeColor(color);
-    label->setText(text);
-    return label;
-}
 } // namespace
 
 frmGebruik::frmGebruik(QWidget* hoofdscherm, QWidget* parent)
@@ -104,11 +94,11 @@ void frmGebruik::bouwScherm()
     imgMiravo->setAccessibleName(QStringLiteral("MIRAVO"));
 
     const QFont linkFont = arial(12, true, true);
-    lblEmail = maakLabel(this, QStringLiteral("E-mail : "), twRect(3840, 240, 1095, 375), arial(12, true), kleur::blauw);
-    lblMail = maakLabel(this, contactAdres() + QLatin1Char(' '), twRect(5760, 240, 3255, 375), linkFont, kleur::blauw);
-    lblWebsite = maakLabel(this, QStringLiteral("Website : "), twRect(3840, 1680, 1455, 375), arial(12, true), kleur::blauw);
-    lblURL = maakLabel(this, getoondAdres(), twRect(5760, 1680, 3735, 375), linkFont, kleur::blauw);
-    lblGebruik = maakLabel(this, QStringLiteral("GEBRUIKSOVEREENKOMST"), twRect(360, 2760, 4455, 495),
+    lblEmail = platform::Label::maak(this, QStringLiteral("E-mail : "), twRect(3840, 240, 1095, 375), arial(12, true), kleur::blauw);
+    lblMail = platform::Label::maak(this, contactAdres() + QLatin1Char(' '), twRect(5760, 240, 3255, 375), linkFont, kleur::blauw);
+    lblWebsite = platform::Label::maak(this, QStringLiteral("Website : "), twRect(3840, 1680, 1455, 375), arial(12, true), kleur::blauw);
+    lblURL = platform::Label::maak(this, getoondAdres(), twRect(5760, 1680, 3735, 375), linkFont, kleur::blauw);
+    lblGebruik = platform::Label::maak(this, QStringLiteral("GEBRUIKSOVEREENKOMST"), twRect(360, 2760, 4455, 495),
                            arial(14.25, true, true), kleur::rood);
     for (platform::Label* link : { lblMail, lblURL }) {
         link->installEventFilter(this);

@@ -17,6 +17,18 @@ Label::Label(const QString& text, QWidget* parent)
     setText(text);
 }
 
+Label* Label::maak(QWidget* parent, const QString& text, const QRect& place, const QFont& font,
+                   const QColor& color, Qt::Alignment align)
+{
+    auto* label = new Label(parent);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setForeColor(color);
+    label->setAlignment(align | Qt::AlignTop);
+    label->setText(text);
+    return label;
+}
+
 void Label::setText(const QString& text)
 {
     QLabel::setText(text);

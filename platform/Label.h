@@ -15,6 +15,10 @@ public:
     explicit Label(QWidget* parent = nullptr);
     Label(const QString& text, QWidget* parent);
 
+    // A label at a fixed place with its font, text colour and alignment.
+    static Label* maak(QWidget* parent, const QString& text, const QRect& place, const QFont& font,
+                       const QColor& color, Qt::Alignment align = Qt::AlignLeft);
+
     void setText(const QString& text);
 
     void setAutoSize(bool on);
