@@ -167,11 +167,11 @@ void Spel::pijlNeer()
         stap = 1;
     else
         return;
-    s.txtPijltjes = alsTekst(waardeVan(s.txtPijltjes) - stap);
-    if (waardeVan(s.txtPijltjes) < 0) {
-        s.txtPijltjes = "0";
+    // The counter never goes below nought; the shown answer keeps its last value then.
+    const long nieuw = waardeVan(s.txtPijltjes) - stap;
+    s.txtPijltjes = alsTekst(nieuw < 0 ? 0 : nieuw);
+    if (nieuw < 0)
         return;
-    }
     s.antwoord = s.txtPijltjes;
 }
 
