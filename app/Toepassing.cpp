@@ -7,9 +7,11 @@
 #include "game/frmTuvrik.h"
 #include "help/HelpVensters.h"
 #include "info/frmGebruik.h"
+#include "platform/AudioApparaat.h"
 #include "platform/Venster.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 Toepassing::Toepassing(spel::GeluidSpeler& geluid, QObject* parent)
     : QObject(parent)
@@ -45,6 +47,9 @@ void Toepassing::start()
     m_intro = std::make_unique<frmIntro>();
     connect(m_intro.get(), &frmIntro::opstarten, this, &Toepassing::opstarten);
     m_intro->show();
+    // While the intro is on screen, the sound libraries load beside it for the music that starts
+    // with the start-up sequence.
+    QTimer::singleShot(1000, this, [] { platform::AudioApparaat::laadVooraf(); });
 }
 
 void Toepassing::opstarten()

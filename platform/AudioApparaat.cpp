@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +15,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -25,6 +27,56 @@ constexpr int gewensteBuffer = 1024;
 constexpr int aantalKanalen = 4;
 // The music a little softer than the effects, so that "goed" and "fout" stand out above it.
 constexpr int muziekVolume = MIX_MAX_VOLUME * 3 / 4;
+
+// SDL and SDL_mixer, with the synthesiser and the many libraries behind it, are loaded on the
+// opening thread when sound is first wanted, not when the program starts: loading them would
+// hold up the first window. Every function of theirs we call is reached through this table.
+#define TUVRIK_SDL_FUNCTIES(X)                                                                      \
+    X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem)                 \
+    X(Mix_SetSoundFonts) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_QuerySpec) X(Mix_Init) X(Mix_Quit) \
+    X(Mix_AllocateChannels) X(Mix_VolumeMusic) X(Mix_ChannelFinished) X(Mix_SetPostMix)           \
+    X(Mix_HaltMusic) X(Mix_FreeMusic) X(Mix_LoadMUS_RW) X(Mix_PlayMusic) X(Mix_PlayingMusic)      \
+    X(Mix_HaltChannel) X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannel)
+
+struct SdlBibliotheek
+{
+#define TUVRIK_VELD(f) decltype(&::f) f = nullptr;
+    TUVRIK_SDL_FUNCTIES(TUVRIK_VELD)
+#undef TUVRIK_VELD
+    bool geladen = false;
+};
+
+// Loads the libraries once; false when they or one of the functions are missing (then the
+// program runs silently, as without a device).
+const SdlBibliotheek& sdlBibliotheek()
+{
+    static const SdlBibliotheek bib = [] {
+        SdlBibliotheek b;
+        void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
+        void* mixer = sdl ? dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW) : nullptr;
+        if (!mixer)
+            return b;
+        bool alles = true;
+#define TUVRIK_ZOEK(f)                                                                             \
+    b.f = reinterpret_cast<decltype(b.f)>(dlsym(mixer, #f));                                       \
+    if (!b.f)                                                                                      \
+        b.f = reinterpret_cast<decltype(b.f)>(dlsym(sdl, #f));                                     \
+    alles = alles && b.f;
+        TUVRIK_SDL_FUNCTIES(TUVRIK_ZOEK)
+#undef TUVRIK_ZOEK
+        b.geladen = alles;
+        return b;
+    }();
+    return bib;
+}
+
+// The calls below read as calls of the libraries themselves. They are used only once the device
+// is open, so once the libraries are loaded. They are objects, not functions, so that a call
+// never finds the library's own declaration through its arguments.
+#define TUVRIK_DOORGEEF(f)                                                                         \
+    constexpr auto f = [](auto&&... a) { return sdlBibliotheek().f(std::forward<decltype(a)>(a)...); };
+TUVRIK_SDL_FUNCTIES(TUVRIK_DOORGEEF)
+#undef TUVRIK_DOORGEEF
 
 QString kiesSoundfont()
 {
@@ -116,6 +168,12 @@ void kanaalKlaar(int kanaal)
 
 void openApparaat(std::shared_ptr<AudioApparaat::Staat> staat)
 {
+    if (!sdlBibliotheek().geladen) {
+        std::lock_guard<std::mutex> slot(staat->m);
+        staat->pogingKlaar = true;
+        staat->openGedaan.notify_all();
+        return;
+    }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const QString soundfont = kiesSoundfont();
     if (!soundfont.isEmpty())
@@ -216,6 +274,11 @@ AudioApparaat& AudioApparaat::instantie()
 {
     static AudioApparaat apparaat;
     return apparaat;
+}
+
+void AudioApparaat::laadVooraf()
+{
+    std::thread([] { sdlBibliotheek(); }).detach();
 }
 
 AudioApparaat::AudioApparaat()

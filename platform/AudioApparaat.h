@@ -30,6 +30,9 @@ public:
     static constexpr int wachtBijOpenenMs = 300;
 
     static AudioApparaat& instantie();
+    // Loads the sound libraries on a thread of its own and returns at once, so that opening the
+    // device later goes quicker. The program start leaves them unloaded: they are big.
+    static void laadVooraf();
 
     AudioApparaat(const AudioApparaat&) = delete;
     AudioApparaat& operator=(const AudioApparaat&) = delete;
