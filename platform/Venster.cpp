@@ -1,6 +1,7 @@
 #include "Venster.h"
 
 #include <QGuiApplication>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -82,7 +83,11 @@ QPixmap prent(const QString& name)
     static const bool geladen = (laadArtBron(), true);
     (void)geladen;
 #endif
-    return QPixmap(QStringLiteral(":/art/") + name);
+    // Read as the format its name gives: a reader left to guess the format loads every image
+    // plugin there is, which costs the program's first window a noticeable time.
+    QImageReader reader(QStringLiteral(":/art/") + name, QFileInfo(name).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 QCursor handCursor()
