@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
@@ -41,6 +42,22 @@ double cpuSeconden()
     getrusage(RUSAGE_SELF, &r);
     return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec)
         + static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+// Resident and peak memory now, in KiB, on standard error: where the memory goes, step by step.
+void stap(const char* waar)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    long rss = -1, hwm = -1;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& regel : status.readAll().split('\n')) {
+            if (regel.startsWith("VmRSS:"))
+                rss = regel.mid(6).trimmed().split(' ').first().toLong();
+            else if (regel.startsWith("VmHWM:"))
+                hwm = regel.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    std::fprintf(stderr, "%-28s RSS %6ld KiB, peak %6ld KiB\n", waar, rss, hwm);
 }
 
 void wacht(int ms)
@@ -78,26 +95,34 @@ bool opstarten(Toepassing& t)
     QObject::connect(&t, &Toepassing::opgestart, &lus, &QEventLoop::quit);
     QTimer::singleShot(30000, &lus, [&lus] { lus.exit(1); });
     t.start();
+    QTimer::singleShot(1000, [] { stap("intro"); });
     return lus.exec() == 0 && t.hoofdscherm();
 }
 
 int geheugen(Toepassing& t)
 {
     frmTuvrik& f = *t.hoofdscherm();
+    stap("after start-up");
     for (int i = 1; i <= 10; ++i) {
         klik(f.imgPijl1);
         klik(f.cmdJuist);
         klik(f.cmdVolgende);   // the tenth opens the end-of-series message, answered by the watcher
     }
     wacht(200);
+    stap("after a series of ten");
     klik(f.imgHelp);
     wacht(1000);
+    stap("help window open");
     klik(f.imgInfo);
     wacht(500);
+    stap("agreement screen");
     if (frmGebruik* gebruik = t.gebruik())
         klik(gebruik->cmdSluit);
     wacht(500);
+    stap("back on the main screen");
     klik(f.imgSluiten);
+    wacht(500);
+    stap("end screen");
     QEventLoop lus;
     QObject::connect(&t, &Toepassing::beeindigd, &lus, &QEventLoop::quit);
     QTimer::singleShot(30000, &lus, [&lus] { lus.exit(1); });

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -108,6 +109,9 @@ void helpHeenEnWeer(Toepassing& t)
     klik(t.hoofdscherm()->imgHelp);
     ASSERT_EQ(t.helpVensters().aantal(), 1);
     QPointer<frmHelp> venster = t.helpVensters().vensters().at(0);
+    venster->tik();
+    // "Sluiten" appears once the text has scrolled off the top and starts over.
+    venster->zetVerschuiving(-26 - 18 * venster->aantalRegels());
     venster->tik();
     klik(venster->cmdEinde);
     ruimOp();
