@@ -38,10 +38,9 @@ std::string alsTekst(long getal)
     return std::to_string(getal);
 }
 
-Spel::Spel(Toeval& toeval, GeluidSpeler& geluid, Melder& melder)
+Spel::Spel(Toeval& toeval, GeluidSpeler& geluid)
     : m_toeval(toeval)
     , m_geluid(geluid)
-    , m_melder(melder)
 {
 }
 
@@ -58,6 +57,7 @@ Fase Spel::fase() const
 
 void Spel::reeksStart()
 {
+    klaar();
     Scherm& s = m_scherm;
     // The ticker starts again from the window's own caption, so a new series never piles up blanks.
     s.titel = std::string(kTitelVoorloop) + kVensterTitel;
@@ -187,45 +187,79 @@ std::string Spel::hintNeer() const
     return "Maak het getal " + stap + " kleiner";
 }
 
-void Spel::juist()
+Opdracht Spel::juist()
 {
+    klaar();
     Scherm& s = m_scherm;
     s.juistZichtbaar = false;
     s.juistActief = false;
     s.oplossingZichtbaar = true;
     s.oplossing2Zichtbaar = true;
     ++m_gemaakt;
-    if (s.antwoord == s.txtAntwoord) {
-        if (s.geluidAan)
-            m_geluid.speel(m_geluidGoed);
-        ++m_score;
-        s.controleZichtbaar = true;
-        s.controle = Gezicht::Goed;
-    } else {
-        if (s.geluidAan)
-            m_geluid.speel(m_geluidFout);
-        s.controleZichtbaar = true;
-        s.controle = Gezicht::Fout;
+    const bool goed = s.antwoord == s.txtAntwoord;
+    if (!s.geluidAan) {
+        oordeel(goed);
+        return {};
     }
+    // The score and the face change only once the sound has played.
+    m_wacht = goed ? Wacht::GoedGeluid : Wacht::FoutGeluid;
+    Opdracht o;
+    o.soort = Opdracht::Soort::SpeelGeluid;
+    o.geluid = goed ? m_geluidGoed : m_geluidFout;
+    return o;
+}
+
+void Spel::oordeel(bool goed)
+{
+    Scherm& s = m_scherm;
+    if (goed)
+        ++m_score;
+    s.controleZichtbaar = true;
+    s.controle = goed ? Gezicht::Goed : Gezicht::Fout;
     s.volgendeZichtbaar = true;
     s.volgendeActief = true;
 }
 
-void Spel::volgende()
+Opdracht Spel::volgende()
 {
+    klaar();
     Scherm& s = m_scherm;
     s.volgendeZichtbaar = false;
     s.volgendeActief = false;
     s.controleZichtbaar = false;
     if (m_gemaakt == m_aantalOefeningen) {
-        m_melder.reeksKlaar();
-        s.nogEensActief = true;
-        s.nogEensZichtbaar = true;
-    } else {
-        wisAntwoord();
-        nieuweOpgave();
-        s.juistZichtbaar = true;
-        s.juistActief = true;
+        // None of the three buttons stands there while the message is open.
+        m_wacht = Wacht::Melding;
+        Opdracht o;
+        o.soort = Opdracht::Soort::ToonMelding;
+        o.meldingTitel = "ALLE OEFENINGEN GEMAAKT !";
+        o.meldingTekst = "Deze reeks oefeningen is ten einde\r\n\r\n"
+                         "Klik op de knop 'Nog eens' OF\r\n"
+                         "keer terug naar het hoofdmenu.";
+        return o;
+    }
+    wisAntwoord();
+    nieuweOpgave();
+    s.juistZichtbaar = true;
+    s.juistActief = true;
+    return {};
+}
+
+void Spel::klaar()
+{
+    const Wacht wacht = m_wacht;
+    m_wacht = Wacht::Niets;
+    switch (wacht) {
+    case Wacht::Niets:
+        break;
+    case Wacht::GoedGeluid:
+    case Wacht::FoutGeluid:
+        oordeel(wacht == Wacht::GoedGeluid);
+        break;
+    case Wacht::Melding:
+        m_scherm.nogEensActief = true;
+        m_scherm.nogEensZichtbaar = true;
+        break;
     }
 }
 
@@ -241,6 +275,7 @@ void Spel::instellenOpenen()
 
 void Spel::instellenSluiten()
 {
+    klaar();
     m_scherm.instellenZichtbaar = false;
     reeksStart();
 }

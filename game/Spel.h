@@ -25,14 +25,6 @@ public:
     virtual void speel(const std::string& beeld) = 0;
 };
 
-// Tells the child that the series is complete; returns when the message is closed.
-class Melder
-{
-public:
-    virtual ~Melder() = default;
-    virtual void reeksKlaar() = 0;
-};
-
 enum class Gezicht { Geen, Goed, Fout };
 
 // Everything the main screen shows that the rules decide.
@@ -68,10 +60,23 @@ struct Scherm
 // Phases of the main screen, read from its buttons.
 enum class Fase { Antwoorden, Beoordeeld, ReeksKlaar, Tussen };
 
+// What the screen must do after a move. It always draws the state first; for a sound or a
+// message it then plays the sound or shows the message, and reports back with Spel::klaar()
+// once the sound has ended or the message is closed.
+struct Opdracht
+{
+    enum class Soort { Tekenen, SpeelGeluid, ToonMelding };
+    Soort soort = Soort::Tekenen;
+    std::string geluid;        // SpeelGeluid: the sound image
+    std::string meldingTitel;  // ToonMelding: title and text of the message box
+    std::string meldingTekst;
+};
+
 class Spel
 {
 public:
-    Spel(Toeval& toeval, GeluidSpeler& geluid, Melder& melder);
+    // The sounds are loaded through `geluid`; the screen plays them (see Opdracht).
+    Spel(Toeval& toeval, GeluidSpeler& geluid);
 
     const Scherm& scherm() const { return m_scherm; }
     Fase fase() const;
@@ -80,11 +85,6 @@ public:
     std::int16_t score() const { return m_score; }
     std::int16_t aantalOefeningen() const { return m_aantalOefeningen; }
     std::int16_t soort() const { return m_soort; }
-    float getal() const { return m_getal; }
-    float keer() const { return m_keer; }
-    std::int16_t begin() const { return m_begin; }
-    const std::string& geluidGoed() const { return m_geluidGoed; }
-    const std::string& geluidFout() const { return m_geluidFout; }
 
     // Series start: run at load, by "Nog eens ?" and by the settings panel's "Sluiten".
     void reeksStart();
@@ -97,9 +97,15 @@ public:
     std::string hintOp() const;
     std::string hintNeer() const;
 
-    // "Juist ?", "Volgende", "Nog eens ?" and the settings panel.
-    void juist();
-    void volgende();
+    // "Juist ?" and "Volgende". Judging with sounds on waits for the sound, and the end of a
+    // series waits for its message; klaar() then finishes the move. A move that comes while
+    // one is still waiting finishes that one first.
+    Opdracht juist();
+    Opdracht volgende();
+    void klaar();
+    bool wacht() const { return m_wacht != Wacht::Niets; }
+
+    // "Nog eens ?" and the settings panel.
     void nogEens();
     void instellenOpenen();
     void instellenSluiten();
@@ -111,10 +117,13 @@ public:
     void fotoTik();
 
 private:
+    enum class Wacht { Niets, GoedGeluid, FoutGeluid, Melding };
+    void oordeel(bool goed);
+
     Toeval& m_toeval;
     GeluidSpeler& m_geluid;
-    Melder& m_melder;
     Scherm m_scherm;
+    Wacht m_wacht = Wacht::Niets;
 
     std::int16_t m_gemaakt = 0;
     std::int16_t m_aantalOefeningen = 10;

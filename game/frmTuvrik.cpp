@@ -8,12 +8,19 @@
 #include "platform/Twips.h"
 #include "platform/Venster.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTimer>
+
+#include <cstring>
 
 using platform::arial;
 using platform::twRect;
@@ -34,17 +41,59 @@ const MuziekOptie kMuziekOpties[7] = {
     { "regendansje", "6", 2520, 1815 },
 };
 
-platform::Label* maakLabel(QWidget* parent, const QString& text, const QRect& place, const QFont& font,
-                           const QColor& color, Qt::Alignment align, bool autoSize)
+// The labels of the main screen: name, text at load, place in twips, font, colour, alignment.
+struct LabelRegel
 {
-    auto* label = platform::Label::maak(parent, text, place, font, color, align);
-    label->setAutoSize(autoSize);
-    return label;
+    platform::Label* frmTuvrik::*veld;
+    const char* naam;
+    const char* tekst;
+    int links, boven, breed, hoog;
+    double punten;
+    bool vet, onderlijnd;
+    QColor kleur;
+    Qt::Alignment uitlijning;
+    bool autoSize;
+};
+const LabelRegel kLabels[] = {
+    { &frmTuvrik::lblOpgave, "lblOpgave", "Maak het getal :", 720, 120, 2385, 360, 15.75, true, true, kleur::navy,
+      Qt::AlignLeft, true },
+    { &frmTuvrik::lblVraag, "lblVraag", "00", 3240, 0, 540, 555, 24, true, false, kleur::blauw, Qt::AlignLeft, true },
+    { &frmTuvrik::lblVraag2, "lblVraag2", "00", 720, 720, 450, 480, 20.25, true, false, kleur::blauw, Qt::AlignRight,
+      true },
+    { &frmTuvrik::Label2, "Label2", "keer", 1320, 720, 840, 480, 20.25, true, false, kleur::blauw, Qt::AlignLeft,
+      true },
+    { &frmTuvrik::lblVraag3, "lblVraag3", "grootste", 2280, 720, 1650, 480, 20.25, true, false, kleur::blauw,
+      Qt::AlignLeft, true },
+    { &frmTuvrik::Label5, "Label5", "Gebruik de pijltjes", 720, 1560, 2700, 360, 15.75, true, true, kleur::navy,
+      Qt::AlignLeft, true },
+    { &frmTuvrik::lblAntwoord, "lblAntwoord", "00000", 1440, 2280, 1335, 540, 20.25, true, false, kleur::donkerRood,
+      Qt::AlignHCenter, false },
+    { &frmTuvrik::lblOplossing2, "lblOplossing2", "Het juiste antwoord is :", 600, 6360, 3435, 360, 15.75, true, true,
+      kleur::donkerBlauw, Qt::AlignLeft, true },
+    { &frmTuvrik::lblOplossing, "lblOplossing", "00", 2040, 6840, 480, 510, 21.75, true, false, kleur::donkerRood,
+      Qt::AlignHCenter, true },
+    { &frmTuvrik::lbl1, "lbl1", "JE SCORE IS", 960, 5040, 2295, 375, 15.75, true, false, kleur::blauw,
+      Qt::AlignHCenter, false },
+    { &frmTuvrik::lblScore, "lblScore", "0", 1440, 5400, 315, 660, 27.75, true, false, kleur::donkerRood,
+      Qt::AlignRight, true },
+    { &frmTuvrik::lbl2, "lbl2", "op", 1920, 5400, 570, 555, 24, true, false, kleur::blauw, Qt::AlignLeft, true },
+    { &frmTuvrik::lblMaxScore, "lblMaxScore", "0", 2640, 5400, 315, 660, 27.75, true, false, kleur::donkerRood,
+      Qt::AlignLeft, true },
+};
+
+platform::Afbeelding* maakAfbeelding(QWidget* parent, const char* naam, const QRect& plaats)
+{
+    auto* afbeelding = new platform::Afbeelding(parent);
+    afbeelding->setObjectName(QString::fromLatin1(naam));
+    afbeelding->setGeometry(plaats);
+    return afbeelding;
 }
 
-platform::Afbeelding* maakIcoon(QWidget* parent, const QString& prent, int left, const QString& tip)
+platform::Afbeelding* maakIcoon(QWidget* parent, const char* naam, const QString& prent, int left,
+                                const QString& tip)
 {
     auto* icoon = new platform::Afbeelding(parent);
+    icoon->setObjectName(QString::fromLatin1(naam));
     icoon->setGeometry(twRect(left, 7560, 630, 630));
     icoon->setPicture(platform::prent(prent));
     icoon->setToolTipText(tip);
@@ -52,57 +101,10 @@ platform::Afbeelding* maakIcoon(QWidget* parent, const QString& prent, int left,
 }
 } // namespace
 
-// Plays the sounds of the rules; the screen is brought up to date first, so the child already
-// sees the correct answer while the sound plays.
-class frmTuvrik::SchermGeluid : public spel::GeluidSpeler
-{
-public:
-    SchermGeluid(frmTuvrik& scherm, spel::GeluidSpeler& echt)
-        : m_scherm(scherm)
-        , m_echt(echt)
-    {
-    }
-    std::string laad(const std::string& naam) override { return m_echt.laad(naam); }
-    void speel(const std::string& beeld) override
-    {
-        if (m_scherm.m_spel) {
-            m_scherm.toon();
-            m_scherm.repaint();
-        }
-        m_echt.speel(beeld);
-    }
-
-private:
-    frmTuvrik& m_scherm;
-    spel::GeluidSpeler& m_echt;
-};
-
-class frmTuvrik::SchermMelder : public spel::Melder
-{
-public:
-    explicit SchermMelder(frmTuvrik& scherm)
-        : m_scherm(scherm)
-    {
-    }
-    void reeksKlaar() override
-    {
-        m_scherm.toon();   // none of the three buttons stands there while the box is open
-        platform::meldingVak(&m_scherm,
-                             QStringLiteral("Deze reeks oefeningen is ten einde\r\n\r\n"
-                                            "Klik op de knop 'Nog eens' OF\r\n"
-                                            "keer terug naar het hoofdmenu."),
-                             QStringLiteral("ALLE OEFENINGEN GEMAAKT !"));
-    }
-
-private:
-    frmTuvrik& m_scherm;
-};
-
 frmTuvrik::frmTuvrik(spel::Toeval& toeval, spel::GeluidSpeler& geluid, QWidget* parent)
     : QWidget(parent)
-    , m_geluid(std::make_unique<SchermGeluid>(*this, geluid))
-    , m_melder(std::make_unique<SchermMelder>(*this))
-    , m_spel(std::make_unique<spel::Spel>(toeval, *m_geluid, *m_melder))
+    , m_geluid(geluid)
+    , m_spel(std::make_unique<spel::Spel>(toeval, geluid))
 {
     setObjectName(QStringLiteral("frmTuvrik"));
     platform::zonderControlBox(this);
@@ -133,42 +135,24 @@ QString frmTuvrik::muziekTag(int index)
 void frmTuvrik::bouwScherm()
 {
     // Background photograph and the edges of the playing area, behind everything else.
-    img01 = new platform::Afbeelding(this);
-    img01->setGeometry(twRect(4680, 0, 7335, 8415));
+    img01 = maakAfbeelding(this, "img01", twRect(4680, 0, 7335, 8415));
     img01->setSingleBorder(true);
 
     // Exercise panel.
-    lblOpgave = maakLabel(this, QStringLiteral("Maak het getal :"), twRect(720, 120, 2385, 360),
-                          arial(15.75, true, true), kleur::navy, Qt::AlignLeft, true);
-    lblVraag = maakLabel(this, QStringLiteral("00"), twRect(3240, 0, 540, 555), arial(24, true), kleur::blauw,
-                         Qt::AlignLeft, true);
-    lblVraag2 = maakLabel(this, QStringLiteral("00"), twRect(720, 720, 450, 480), arial(20.25, true), kleur::blauw,
-                          Qt::AlignRight, true);
-    Label2 = maakLabel(this, QStringLiteral("keer"), twRect(1320, 720, 840, 480), arial(20.25, true), kleur::blauw,
-                       Qt::AlignLeft, true);
-    lblVraag3 = maakLabel(this, QStringLiteral("grootste"), twRect(2280, 720, 1650, 480), arial(20.25, true),
-                          kleur::blauw, Qt::AlignLeft, true);
-    Label5 = maakLabel(this, QStringLiteral("Gebruik de pijltjes"), twRect(720, 1560, 2700, 360),
-                       arial(15.75, true, true), kleur::navy, Qt::AlignLeft, true);
-
-    imgPijl1 = new platform::Afbeelding(this);
-    imgPijl1->setGeometry(twRect(720, 2160, 615, 735));
+    for (const char* naam : { "lblOpgave", "lblVraag", "lblVraag2", "Label2", "lblVraag3", "Label5" })
+        maakLabel(naam);
+    imgPijl1 = maakAfbeelding(this, "imgPijl1", twRect(720, 2160, 615, 735));
     imgPijl1->setPicture(platform::prent(QStringLiteral("pijl_omhoog.png")));
     imgPijl1->setAccessibleName(QStringLiteral("pijl omhoog"));
-
-    lblAntwoord = maakLabel(this, QStringLiteral("00000"), twRect(1440, 2280, 1335, 540), arial(20.25, true),
-                            kleur::donkerRood, Qt::AlignHCenter, false);
+    maakLabel("lblAntwoord");
     lblAntwoord->setBackColor(kleur::lichtGeel);
     lblAntwoord->setSingleBorder(true);
     lblAntwoord->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-    imgPijl2 = new platform::Afbeelding(this);
-    imgPijl2->setGeometry(twRect(2880, 2160, 615, 735));
+    imgPijl2 = maakAfbeelding(this, "imgPijl2", twRect(2880, 2160, 615, 735));
     imgPijl2->setPicture(platform::prent(QStringLiteral("pijl_omlaag.png")));
     imgPijl2->setAccessibleName(QStringLiteral("pijl omlaag"));
 
-    curHand = new platform::Afbeelding(this);
-    curHand->setGeometry(twRect(1800, 8880, 465, 480));
+    curHand = maakAfbeelding(this, "curHand", twRect(1800, 8880, 465, 480));
     curHand->setPicture(platform::prent(QStringLiteral("hand.png")));
     curHand->hide();
 
@@ -179,106 +163,130 @@ void frmTuvrik::bouwScherm()
                                      arial(18, true), kleur::groen);
     cmdNogEens = platform::maakKnop(this, QStringLiteral("Nog eens ?"), twRect(960, 3120, 2295, 855),
                                     arial(18, true), kleur::groen);
+    cmdJuist->setObjectName(QStringLiteral("cmdJuist"));
+    cmdVolgende->setObjectName(QStringLiteral("cmdVolgende"));
+    cmdNogEens->setObjectName(QStringLiteral("cmdNogEens"));
     cmdVolgende->setEnabled(false);
     cmdVolgende->hide();
     cmdNogEens->setEnabled(false);
     cmdNogEens->hide();
 
     // Answer and feedback.
-    imgControle = new platform::Afbeelding(this);
-    imgControle->setGeometry(twRect(1800, 4200, 735, 735));
+    imgControle = maakAfbeelding(this, "imgControle", twRect(1800, 4200, 735, 735));
     imgControle->hide();
-    imgGoed = new platform::Afbeelding(this);
-    imgGoed->setGeometry(twRect(3120, 8880, 480, 480));
+    imgGoed = maakAfbeelding(this, "imgGoed", twRect(3120, 8880, 480, 480));
     imgGoed->setPicture(platform::prent(QStringLiteral("goed.png")));
     imgGoed->hide();
-    imgFout = new platform::Afbeelding(this);
-    imgFout->setGeometry(twRect(2520, 8880, 480, 480));
+    imgFout = maakAfbeelding(this, "imgFout", twRect(2520, 8880, 480, 480));
     imgFout->setPicture(platform::prent(QStringLiteral("fout.png")));
     imgFout->hide();
-    lblOplossing2 = maakLabel(this, QStringLiteral("Het juiste antwoord is :"), twRect(600, 6360, 3435, 360),
-                              arial(15.75, true, true), kleur::donkerBlauw, Qt::AlignLeft, true);
-    lblOplossing2->hide();
-    lblOplossing = maakLabel(this, QStringLiteral("00"), twRect(2040, 6840, 480, 510), arial(21.75, true),
-                             kleur::donkerRood, Qt::AlignHCenter, true);
-    lblOplossing->hide();
+    maakLabel("lblOplossing2")->hide();
+    maakLabel("lblOplossing")->hide();
 
     // Score line.
-    lbl1 = maakLabel(this, QStringLiteral("JE SCORE IS"), twRect(960, 5040, 2295, 375), arial(15.75, true), kleur::blauw,
-                     Qt::AlignHCenter, false);
-    lblScore = maakLabel(this, QStringLiteral("0"), twRect(1440, 5400, 315, 660), arial(27.75, true), kleur::donkerRood,
-                         Qt::AlignRight, true);
-    lbl2 = maakLabel(this, QStringLiteral("op"), twRect(1920, 5400, 570, 555), arial(24, true), kleur::blauw,
-                     Qt::AlignLeft, true);
-    lblMaxScore = maakLabel(this, QStringLiteral("0"), twRect(2640, 5400, 315, 660), arial(27.75, true),
-                            kleur::donkerRood, Qt::AlignLeft, true);
+    for (const char* naam : { "lbl1", "lblScore", "lbl2", "lblMaxScore" })
+        maakLabel(naam);
 
     // Icon bar.
     shp1 = new platform::Vorm(kleur::lichtGeel, this);
+    shp1->setObjectName(QStringLiteral("shp1"));
     shp1->setGeometry(twRect(120, 7440, 4455, 855));
-    imgInfo = maakIcoon(this, QStringLiteral("icoon_info.png"), 240, QStringLiteral("Over MIRAVO"));
-    imgMuziek = maakIcoon(this, QStringLiteral("icoon_muziek.png"), 960, QStringLiteral("MUZIEK : aan / uit"));
-    imgMuziek2 = maakIcoon(this, QStringLiteral("icoon_muziek2.png"), 1680,
+    imgInfo = maakIcoon(this, "imgInfo", QStringLiteral("icoon_info.png"), 240, QStringLiteral("Over MIRAVO"));
+    imgMuziek = maakIcoon(this, "imgMuziek", QStringLiteral("icoon_muziek.png"), 960,
+                          QStringLiteral("MUZIEK : aan / uit"));
+    imgMuziek2 = maakIcoon(this, "imgMuziek2", QStringLiteral("icoon_muziek2.png"), 1680,
                            QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"));
-    imgHelp = maakIcoon(this, QStringLiteral("icoon_help.png"), 2400, QStringLiteral("HELP : Uitleg"));
-    imgInstellen = maakIcoon(this, QStringLiteral("icoon_instellen.png"), 3120, QStringLiteral("INSTELLINGEN"));
-    imgSluiten = maakIcoon(this, QStringLiteral("icoon_sluiten.png"), 3840, QStringLiteral("AFSLUITEN"));
+    imgHelp = maakIcoon(this, "imgHelp", QStringLiteral("icoon_help.png"), 2400, QStringLiteral("HELP : Uitleg"));
+    imgInstellen = maakIcoon(this, "imgInstellen", QStringLiteral("icoon_instellen.png"), 3120,
+                             QStringLiteral("INSTELLINGEN"));
+    imgSluiten = maakIcoon(this, "imgSluiten", QStringLiteral("icoon_sluiten.png"), 3840,
+                           QStringLiteral("AFSLUITEN"));
 
     // Settings panel: two frames that read as one.
     const QFont optieFont = arial(15.75, true);
     fraInstellen2 = platform::maakKader(this, QStringLiteral("hoeveel oefeningen ? "), twRect(1440, 5040, 3135, 855),
                                         arial(14.25), kleur::donkerBlauw, kleur::lichtGeel);
+    fraInstellen2->setObjectName(QStringLiteral("fraInstellen2"));
+    grpAantal = new QButtonGroup(this);
+    grpAantal->setObjectName(QStringLiteral("grpAantal"));
     const char* aantallen[3] = { "10", "30", "50" };
     const int optieLinks[3] = { 120, 1080, 2160 };
-    QRadioButton* opties[3] = {};
+    QRadioButton** opties[3] = { &opt1, &opt2, &opt3 };
     for (int i = 0; i < 3; ++i) {
-        opties[i] = new QRadioButton(QString::fromLatin1(aantallen[i]), fraInstellen2);
-        opties[i]->setGeometry(twRect(optieLinks[i], 360, 735, 390));
-        opties[i]->setFont(optieFont);
-        platform::zetKleuren(opties[i], kleur::rood, kleur::lichtGeel);
+        auto* optie = new QRadioButton(QString::fromLatin1(aantallen[i]), fraInstellen2);
+        optie->setObjectName(QStringLiteral("opt%1").arg(i + 1));
+        optie->setGeometry(twRect(optieLinks[i], 360, 735, 390));
+        optie->setFont(optieFont);
+        platform::zetKleuren(optie, kleur::rood, kleur::lichtGeel);
+        grpAantal->addButton(optie, i + 1);   // the id is the option's number
+        *opties[i] = optie;
     }
-    opt1 = opties[0];
-    opt2 = opties[1];
-    opt3 = opties[2];
     opt1->setChecked(true);
     fraInstellen2->hide();
 
     fraInstellen3 = platform::maakKader(this, QStringLiteral("geluiden ?"), twRect(1440, 5880, 3135, 1455),
                                         arial(14.25), kleur::donkerBlauw, kleur::lichtGeel);
+    fraInstellen3->setObjectName(QStringLiteral("fraInstellen3"));
     chkGeluid = new QCheckBox(QStringLiteral("aan / uit"), fraInstellen3);
+    chkGeluid->setObjectName(QStringLiteral("chkGeluid"));
     chkGeluid->setGeometry(twRect(240, 480, 2535, 255));
     chkGeluid->setFont(optieFont);
     platform::zetKleuren(chkGeluid, kleur::rood, kleur::lichtGeel);
     chkGeluid->setChecked(true);
     cmdInstellen = platform::maakKnop(fraInstellen3, QStringLiteral("Sluiten"), twRect(1080, 840, 1095, 495),
                                       arial(15.75), kleur::cyaan);
+    cmdInstellen->setObjectName(QStringLiteral("cmdInstellen"));
     fraInstellen3->hide();
 
-    // Music chooser.
+    // Music chooser: none of its options is selected until the child clicks one.
     fraMuziek = platform::maakKader(this, QStringLiteral(" Kies de muziek :"), twRect(840, 3840, 2295, 3495),
                                     arial(12, true), kleur::navy, kleur::lichtGeel);
+    fraMuziek->setObjectName(QStringLiteral("fraMuziek"));
+    grpMuziek = new QButtonGroup(this);
+    grpMuziek->setObjectName(QStringLiteral("grpMuziek"));
     for (int i = 0; i < 7; ++i) {
         const MuziekOptie& o = kMuziekOpties[i];
         auto* optie = new QRadioButton(QString::fromUtf8(o.caption), fraMuziek);
+        optie->setObjectName(QStringLiteral("optMuziek%1").arg(i));
         optie->setGeometry(twRect(120, o.top, o.width, 345));
         optie->setFont(platform::sansSerif(12));
-        optie->setAutoExclusive(false);   // none is selected until the child clicks one
         platform::zetKleuren(optie, Qt::black, kleur::lichtGeel);
+        grpMuziek->addButton(optie, i);
         optMuziek[static_cast<std::size_t>(i)] = optie;
     }
     cmdMuziekKeuze = platform::maakKnop(fraMuziek, QStringLiteral("O.K."), twRect(720, 3000, 855, 375),
                                         platform::sansSerif(12));
+    cmdMuziekKeuze->setObjectName(QStringLiteral("cmdMuziekKeuze"));
     fraMuziek->hide();
 
     // Edges of the playing area.
     const QColor lijnKleur = palette().color(QPalette::Active, QPalette::WindowText);
     Line4 = new platform::Lijn(QPoint(0, platform::tw(8400)), QPoint(platform::tw(12000), platform::tw(8400)), 2,
                                lijnKleur, this);
+    Line4->setObjectName(QStringLiteral("Line4"));
     Line5 = new platform::Lijn(QPoint(platform::tw(12000), platform::tw(8400)), QPoint(platform::tw(12000), 0), 2,
                                lijnKleur, this);
+    Line5->setObjectName(QStringLiteral("Line5"));
 
     Timer1 = platform::maakTimer(this, 12000);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     tmrTitel = platform::maakTimer(this, 600);
+    tmrTitel->setObjectName(QStringLiteral("tmrTitel"));
+}
+
+platform::Label* frmTuvrik::maakLabel(const char* naam)
+{
+    for (const LabelRegel& r : kLabels) {
+        if (std::strcmp(r.naam, naam) != 0)
+            continue;
+        auto* label = platform::Label::maak(this, QString::fromUtf8(r.tekst), twRect(r.links, r.boven, r.breed, r.hoog),
+                                            arial(r.punten, r.vet, r.onderlijnd), r.kleur, r.uitlijning);
+        label->setObjectName(QString::fromLatin1(r.naam));
+        label->setAutoSize(r.autoSize);
+        this->*r.veld = label;
+        return label;
+    }
+    qFatal("frmTuvrik: no label %s", naam);
 }
 
 void frmTuvrik::verbind()
@@ -300,14 +308,12 @@ void frmTuvrik::verbind()
     connect(imgPijl2, &platform::Afbeelding::mouseMoved, this,
             [this] { imgPijl2->setToolTip(QString::fromStdString(m_spel->hintNeer())); });
 
-    connect(cmdJuist, &QPushButton::clicked, this, [this] {
-        m_spel->juist();
-        toon();
-    });
-    connect(cmdVolgende, &QPushButton::clicked, this, [this] {
-        m_spel->volgende();
-        toon();
-    });
+    // The three buttons at one spot: the second half of a double click is not a click of the
+    // button that the first half made appear.
+    for (QPushButton* knop : { cmdJuist, cmdVolgende, cmdNogEens })
+        knop->installEventFilter(this);
+    connect(cmdJuist, &QPushButton::clicked, this, [this] { voerUit(m_spel->juist()); });
+    connect(cmdVolgende, &QPushButton::clicked, this, [this] { voerUit(m_spel->volgende()); });
     connect(cmdNogEens, &QPushButton::clicked, this, [this] {
         m_spel->nogEens();
         toon();
@@ -320,13 +326,10 @@ void frmTuvrik::verbind()
         m_spel->instellenSluiten();
         toon();
     });
-    QRadioButton* opties[3] = { opt1, opt2, opt3 };
-    for (int i = 0; i < 3; ++i) {
-        connect(opties[i], &QRadioButton::toggled, this, [this, i](bool aan) {
-            if (aan)
-                m_spel->kiesOptie(i + 1);
-        });
-    }
+    connect(grpAantal, &QButtonGroup::idToggled, this, [this](int id, bool aan) {
+        if (aan)
+            m_spel->kiesOptie(id);
+    });
     connect(chkGeluid, &QCheckBox::toggled, this, [this](bool aan) { m_spel->zetGeluid(aan); });
 
     // Music: the chooser's show and hide are this screen's; the player is the music host's.
@@ -335,14 +338,7 @@ void frmTuvrik::verbind()
         imgMuziek2->setEnabled(false);
         fraMuziek->show();
     });
-    for (int i = 0; i < 7; ++i) {
-        QRadioButton* optie = optMuziek[static_cast<std::size_t>(i)];
-        connect(optie, &QRadioButton::clicked, this, [this, i] {
-            for (int j = 0; j < 7; ++j)
-                optMuziek[static_cast<std::size_t>(j)]->setChecked(j == i);
-            emit muziekKeuzeGeklikt(muziekTag(i));
-        });
-    }
+    connect(grpMuziek, &QButtonGroup::idClicked, this, [this](int i) { emit muziekKeuzeGeklikt(muziekTag(i)); });
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, [this] {
         fraMuziek->hide();
         imgMuziek2->setEnabled(true);
@@ -361,6 +357,52 @@ void frmTuvrik::verbind()
         m_spel->fotoTik();
         toonFoto();
     });
+}
+
+void frmTuvrik::voerUit(const spel::Opdracht& opdracht)
+{
+    toon();
+    switch (opdracht.soort) {
+    case spel::Opdracht::Soort::Tekenen:
+        return;
+    case spel::Opdracht::Soort::SpeelGeluid:
+        // The child sees the judged answer while the sound plays; the thread waits for its end.
+        repaint();
+        m_geluid.speel(opdracht.geluid);
+        m_spel->klaar();
+        toon();
+        return;
+    case spel::Opdracht::Soort::ToonMelding: {
+        QMessageBox* box = platform::toonMelding(this, QString::fromStdString(opdracht.meldingTekst),
+                                                 QString::fromStdString(opdracht.meldingTitel));
+        connect(box, &QMessageBox::finished, this, [this] {
+            m_spel->klaar();
+            toon();
+        });
+        return;
+    }
+    }
+}
+
+bool frmTuvrik::drukTelt(quint64 tijd)
+{
+    if (tijd == 0)
+        return true;   // an event without a time is never the second half of a double click
+    const auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (m_laatsteDruk != 0 && tijd >= m_laatsteDruk && tijd - m_laatsteDruk < interval)
+        return false;
+    m_laatsteDruk = tijd;
+    return true;
+}
+
+bool frmTuvrik::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        const auto* muis = static_cast<QMouseEvent*>(event);
+        if (muis->button() == Qt::LeftButton && !drukTelt(muis->timestamp()))
+            return true;
+    }
+    return QWidget::eventFilter(object, event);
 }
 
 void frmTuvrik::toon()

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -64,11 +65,13 @@ public:
     QRadioButton* opt1 = nullptr;
     QRadioButton* opt2 = nullptr;
     QRadioButton* opt3 = nullptr;
+    QButtonGroup* grpAantal = nullptr;   // opt1, opt2, opt3 with ids 1, 2, 3
     QGroupBox* fraInstellen3 = nullptr;
     QCheckBox* chkGeluid = nullptr;
     QPushButton* cmdInstellen = nullptr;
     QGroupBox* fraMuziek = nullptr;
     std::array<QRadioButton*, 7> optMuziek {};
+    QButtonGroup* grpMuziek = nullptr;   // optMuziek with ids 0 to 6
     QPushButton* cmdMuziekKeuze = nullptr;
     platform::Afbeelding* img01 = nullptr;
     QWidget* Line4 = nullptr;
@@ -87,23 +90,34 @@ signals:
     void infoGevraagd();                        // imgInfo
     void sluitenGevraagd();                     // imgSluiten, or the window manager's close
 
+public:
+    // "Juist ?", "Volgende" and "Nog eens ?" share one spot, so the second half of a double click
+    // would land on the button that the first half made appear. A press on one of them at
+    // `tijd` (the event's timestamp in ms) counts unless it comes within the platform's
+    // double-click interval of the last press on them that counted. A press without a time (0)
+    // always counts. Mouse presses on the three buttons pass here; a key that presses one of
+    // them can ask the same.
+    bool drukTelt(quint64 tijd);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    class SchermGeluid;
-    class SchermMelder;
-
     void bouwScherm();
+    platform::Label* maakLabel(const char* naam);
     void verbind();
+    // Draws the state of the rules, then plays the sound or shows the message that the move
+    // asks for and tells the rules when that is over.
+    void voerUit(const spel::Opdracht& opdracht);
     void toon();
     void toonFoto();
 
-    std::unique_ptr<SchermGeluid> m_geluid;
-    std::unique_ptr<SchermMelder> m_melder;
+    spel::GeluidSpeler& m_geluid;
     std::unique_ptr<spel::Spel> m_spel;
     unsigned m_getoondeFoto = 0;
     bool m_sluitenToegestaan = false;
+    quint64 m_laatsteDruk = 0;   // time of the last press on the three buttons that counted
 
 public:
     // The close icon and the end of the program close the window for real.

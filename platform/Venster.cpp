@@ -54,12 +54,15 @@ QString invoerVak(QWidget* parent, const QString& prompt, const QString& title)
     return box.textValue();
 }
 
-void meldingVak(QWidget* parent, const QString& text, const QString& title)
+QMessageBox* toonMelding(QWidget* parent, const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.exec();
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setTextFormat(Qt::PlainText);
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box->show();
+    return box;
 }
 
 QPixmap laadFoto(const QString& path, const QSize& shownSize)

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 namespace platform {
@@ -22,8 +23,10 @@ void centreer(QWidget* window);
 // The modal input box: returns the text typed, or the empty text on "Annuleren".
 QString invoerVak(QWidget* parent, const QString& prompt, const QString& title);
 
-// The modal message box with an information icon and one "OK" button.
-void meldingVak(QWidget* parent, const QString& text, const QString& title);
+// The modal message box with an information icon and one "OK" button. It opens and returns at
+// once; the rest of the program waits for it. It deletes itself when closed, after its
+// finished() signal.
+QMessageBox* toonMelding(QWidget* parent, const QString& text, const QString& title);
 
 // A photograph from a file, decoded straight at the size it is shown at. A missing or
 // unreadable file gives a null pixmap.

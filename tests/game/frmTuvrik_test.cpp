@@ -6,14 +6,18 @@
 #include "support/Nepdiensten.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPointer>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -46,25 +50,30 @@ void klik(QWidget* w)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-// Answers the next modal message box with OK and records its title and text.
-struct MeldingVanger
+// The message box that is open now; the main screen opens it without waiting for it.
+QMessageBox* openMelding()
 {
-    QString titel, tekst;
-    QMessageBox::Icon icoon = QMessageBox::NoIcon;
-    int knoppen = 0;
-    void wacht()
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
+
+// A real double click through the window at the centre of w: press, release, press, release,
+// all at one moment, so the platform layer makes the second press a double click.
+void dubbelklik(QWidget* w)
+{
+    QWidget* venster = w->window();
+    QTest::mouseDClick(venster->windowHandle(), Qt::LeftButton, {}, w->mapTo(venster, w->rect().center()));
+}
+
+// Sets the double-click interval for one test.
+struct Dubbelkliktijd
+{
+    explicit Dubbelkliktijd(int ms)
+        : m_oud(QGuiApplication::styleHints()->mouseDoubleClickInterval())
     {
-        QTimer::singleShot(0, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            titel = box->windowTitle();
-            tekst = box->text();
-            icoon = box->icon();
-            knoppen = static_cast<int>(box->buttons().size());
-            box->accept();
-        });
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(ms);
     }
+    ~Dubbelkliktijd() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_oud); }
+    int m_oud;
 };
 
 } // namespace
@@ -126,6 +135,66 @@ TEST(Hoofdscherm, PlaatsenLettersEnKleurenVolgenHetOntwerp)
     EXPECT_EQ(f.cmdNogEens->palette().color(QPalette::Button), QColor(0x00, 0xFF, 0x00));
     EXPECT_EQ(f.palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
     EXPECT_EQ(f.windowTitle(), "  TUVRIK");
+}
+
+TEST(Hoofdscherm, ElkeControlDraagtZijnNaam)
+{
+    Hoofdscherm h(nep::opgave(1, 6, 3, 5));
+    frmTuvrik& f = *h.scherm;
+    const std::pair<QObject*, const char*> namen[] = {
+        { f.lblOpgave, "lblOpgave" },       { f.lblVraag, "lblVraag" },
+        { f.lblVraag2, "lblVraag2" },       { f.Label2, "Label2" },
+        { f.lblVraag3, "lblVraag3" },       { f.Label5, "Label5" },
+        { f.imgPijl1, "imgPijl1" },         { f.lblAntwoord, "lblAntwoord" },
+        { f.imgPijl2, "imgPijl2" },         { f.curHand, "curHand" },
+        { f.cmdJuist, "cmdJuist" },         { f.cmdVolgende, "cmdVolgende" },
+        { f.cmdNogEens, "cmdNogEens" },     { f.imgControle, "imgControle" },
+        { f.imgGoed, "imgGoed" },           { f.imgFout, "imgFout" },
+        { f.lblOplossing2, "lblOplossing2" }, { f.lblOplossing, "lblOplossing" },
+        { f.lbl1, "lbl1" },                 { f.lblScore, "lblScore" },
+        { f.lbl2, "lbl2" },                 { f.lblMaxScore, "lblMaxScore" },
+        { f.shp1, "shp1" },                 { f.imgInfo, "imgInfo" },
+        { f.imgMuziek, "imgMuziek" },       { f.imgMuziek2, "imgMuziek2" },
+        { f.imgHelp, "imgHelp" },           { f.imgInstellen, "imgInstellen" },
+        { f.imgSluiten, "imgSluiten" },     { f.fraInstellen2, "fraInstellen2" },
+        { f.opt1, "opt1" },                 { f.opt2, "opt2" },
+        { f.opt3, "opt3" },                 { f.fraInstellen3, "fraInstellen3" },
+        { f.chkGeluid, "chkGeluid" },       { f.cmdInstellen, "cmdInstellen" },
+        { f.fraMuziek, "fraMuziek" },       { f.optMuziek[0], "optMuziek0" },
+        { f.optMuziek[6], "optMuziek6" },   { f.cmdMuziekKeuze, "cmdMuziekKeuze" },
+        { f.img01, "img01" },               { f.Line4, "Line4" },
+        { f.Line5, "Line5" },               { f.Timer1, "Timer1" },
+        { f.tmrTitel, "tmrTitel" },         { f.grpAantal, "grpAantal" },
+        { f.grpMuziek, "grpMuziek" },
+    };
+    for (auto [control, naam] : namen) {
+        ASSERT_NE(control, nullptr) << naam;
+        EXPECT_EQ(control->objectName(), naam);
+        EXPECT_EQ(f.findChild<QObject*>(QString::fromLatin1(naam)), control) << naam;
+    }
+    // No control is left without a name, and no two share one.
+    QSet<QString> gezien;
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        EXPECT_FALSE(w->objectName().isEmpty()) << w->metaObject()->className();
+        EXPECT_FALSE(gezien.contains(w->objectName())) << w->objectName().toStdString();
+        gezien.insert(w->objectName());
+    }
+}
+
+TEST(Hoofdscherm, OptiesVormenGroepen)
+{
+    Hoofdscherm h(nep::opgave(1, 6, 3, 5));
+    frmTuvrik& f = *h.scherm;
+    EXPECT_TRUE(f.grpAantal->exclusive());
+    EXPECT_EQ(f.grpAantal->button(1), f.opt1);
+    EXPECT_EQ(f.grpAantal->button(2), f.opt2);
+    EXPECT_EQ(f.grpAantal->button(3), f.opt3);
+    EXPECT_EQ(f.grpAantal->checkedId(), 1);
+    EXPECT_TRUE(f.grpMuziek->exclusive());
+    ASSERT_EQ(f.grpMuziek->buttons().size(), 7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(f.grpMuziek->button(i), f.optMuziek[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(f.grpMuziek->checkedId(), -1);   // no tune chosen yet
 }
 
 TEST(Hoofdscherm, NaHetLadenStaatAlleenJuistEnDeEersteOpgave)
@@ -195,8 +264,8 @@ TEST(Hoofdscherm, EenHeleReeksDoorklikkenTotNogEens)
     Hoofdscherm h(nep::opgave(2, 4, 7, 2));
     frmTuvrik& f = *h.scherm;
     f.chkGeluid->setChecked(false);
-    MeldingVanger melding;
     for (int i = 1; i <= 10; ++i) {
+        SCOPED_TRACE(i);
         if (i <= 7) {
             klik(f.imgPijl1);
             klik(f.imgPijl1);
@@ -208,21 +277,32 @@ TEST(Hoofdscherm, EenHeleReeksDoorklikkenTotNogEens)
         EXPECT_TRUE(f.imgControle->isVisible());
         const QImage gezicht = f.imgControle->picture().toImage();
         const QImage verwacht = (i <= 7 ? f.imgGoed : f.imgFout)->picture().toImage();
-        EXPECT_EQ(gezicht, verwacht) << "oefening " << i;
+        EXPECT_EQ(gezicht, verwacht);
         EXPECT_EQ(f.lblMaxScore->text(), QString::number(i));
         h.toeval.voegToe(nep::opgave(2, 4, 7, 2));
-        if (i == 10)
-            melding.wacht();
+        ASSERT_EQ(openMelding(), nullptr);
         klik(f.cmdVolgende);
     }
-    EXPECT_EQ(melding.titel, "ALLE OEFENINGEN GEMAAKT !");
-    EXPECT_EQ(melding.tekst, "Deze reeks oefeningen is ten einde\r\n\r\nKlik op de knop 'Nog eens' OF\r\n"
-                             "keer terug naar het hoofdmenu.");
-    EXPECT_EQ(melding.icoon, QMessageBox::Information);
-    EXPECT_EQ(melding.knoppen, 1);
+    QPointer<QMessageBox> melding = openMelding();
+    ASSERT_TRUE(melding) << "the end-of-series message should be open";
+    EXPECT_EQ(melding->windowTitle(), "ALLE OEFENINGEN GEMAAKT !");
+    EXPECT_EQ(melding->text(), "Deze reeks oefeningen is ten einde\r\n\r\nKlik op de knop 'Nog eens' OF\r\n"
+                               "keer terug naar het hoofdmenu.");
+    EXPECT_EQ(melding->icon(), QMessageBox::Information);
+    EXPECT_EQ(melding->buttons().size(), 1);
+    EXPECT_EQ(melding->textFormat(), Qt::PlainText);
+    // While the message is open none of the three buttons stands at their spot, the face is gone
+    // and the score line shows the end of the series.
+    for (QWidget* w : std::initializer_list<QWidget*> { f.cmdJuist, f.cmdVolgende, f.cmdNogEens, f.imgControle })
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_EQ(f.lblScore->text(), "7");
     EXPECT_EQ(f.lblMaxScore->text(), "10");
+
+    klik(melding->button(QMessageBox::Ok));
+    QTRY_VERIFY(melding.isNull());
+    EXPECT_EQ(openMelding(), nullptr);
     EXPECT_TRUE(f.cmdNogEens->isVisible());
+    EXPECT_TRUE(f.cmdNogEens->isEnabled());
     EXPECT_FALSE(f.cmdVolgende->isVisible());
     EXPECT_FALSE(f.imgControle->isVisible());
     EXPECT_TRUE(h.geluid.gespeeld.empty());
@@ -234,38 +314,145 @@ TEST(Hoofdscherm, EenHeleReeksDoorklikkenTotNogEens)
     EXPECT_EQ(f.lblMaxScore->text(), "0");
 }
 
-TEST(Hoofdscherm, GeluidSpeeltMetHetJuisteAntwoordAlOpHetScherm)
+TEST(Hoofdscherm, GeluidSpeeltBijHetOordeelMaarScoreEnGezichtKomenNaHetGeluid)
 {
-    // The sound plays while the screen already shows the judged state.
+    // The sound player looks at the screen while it plays: the answer and the new count stand
+    // there already, the score, the face and "Volgende" come only after the sound.
     struct KijkendGeluid : nep::Geluid
     {
         frmTuvrik* scherm = nullptr;
-        bool juistWasWeg = false, oplossingStond = false;
+        bool juist = true, oplossing = false, oplossing2 = false, gezicht = true, volgende = true;
+        QString score, gemaakt;
         void speel(const std::string& beeld) override
         {
-            juistWasWeg = !scherm->cmdJuist->isVisible();
-            oplossingStond = scherm->lblOplossing->isVisible();
+            juist = scherm->cmdJuist->isVisible();
+            oplossing = scherm->lblOplossing->isVisible();
+            oplossing2 = scherm->lblOplossing2->isVisible();
+            gezicht = scherm->imgControle->isVisible();
+            volgende = scherm->cmdVolgende->isVisible();
+            score = scherm->lblScore->text();
+            gemaakt = scherm->lblMaxScore->text();
             nep::Geluid::speel(beeld);
         }
     };
-    nep::Reeks toeval(nep::opgave(1, 6, 3, 5));
+    nep::Reeks toeval(nep::opgave(1, 6, 3, 5));   // counter 30, answer 18
     KijkendGeluid geluid;
     frmTuvrik f(toeval, geluid);
     geluid.scherm = &f;
     f.show();
+    klik(f.imgPijl2);
+    klik(f.imgPijl2);
     klik(f.cmdJuist);
-    EXPECT_EQ(geluid.gespeeld, std::vector<std::string> { "beeld:fout.wav" });
-    EXPECT_TRUE(geluid.juistWasWeg);
-    EXPECT_TRUE(geluid.oplossingStond);
+    EXPECT_EQ(geluid.gespeeld, std::vector<std::string> { "beeld:goed.wav" });
+    EXPECT_FALSE(geluid.juist);
+    EXPECT_TRUE(geluid.oplossing);
+    EXPECT_TRUE(geluid.oplossing2);
+    EXPECT_EQ(geluid.gemaakt, "1");
+    EXPECT_EQ(geluid.score, "0") << "the score went up before the sound had played";
+    EXPECT_FALSE(geluid.gezicht) << "the face showed before the sound had played";
+    EXPECT_FALSE(geluid.volgende);
+
+    EXPECT_EQ(f.lblScore->text(), "1");
+    EXPECT_TRUE(f.imgControle->isVisible());
+    EXPECT_EQ(f.imgControle->picture().toImage(), f.imgGoed->picture().toImage());
+    EXPECT_TRUE(f.cmdVolgende->isVisible());
+}
+
+TEST(Hoofdscherm, DubbelklikOpDeDrieKnoppenTeltEenKeerDePijlenTellenElkeKlik)
+{
+    Dubbelkliktijd interval(400);
+    Hoofdscherm h(nep::opgave(2, 4, 7, 2));
+    frmTuvrik& f = *h.scherm;
+    f.chkGeluid->setChecked(false);
+
+    // "Juist ?": judged once, the judged screen stays and no exercise is drawn.
+    h.toeval.voegToe(nep::opgave(1, 6, 3, 5));
+    dubbelklik(f.cmdJuist);
+    EXPECT_EQ(f.lblMaxScore->text(), "1");
+    EXPECT_TRUE(f.cmdVolgende->isVisible());
+    EXPECT_TRUE(f.imgControle->isVisible());
+    EXPECT_EQ(h.toeval.over(), 4u) << "the second click went on to \"Volgende\"";
+
+    // "Volgende": one new exercise, not judged at once.
+    h.toeval.voegToe(nep::opgave(2, 4, 7, 2));
+    dubbelklik(f.cmdVolgende);
+    EXPECT_TRUE(f.cmdJuist->isVisible());
+    EXPECT_EQ(f.lblMaxScore->text(), "1") << "the second click judged the new exercise";
+    EXPECT_EQ(f.lblScore->text(), "0");
+    EXPECT_EQ(f.lblVraag->text(), "6");
+    EXPECT_EQ(h.toeval.over(), 4u);
+
+    // The arrows count both clicks of a double click.
+    dubbelklik(f.imgPijl2);
+    EXPECT_EQ(f.lblAntwoord->text(), "18");
+
+    // Single clicks more than the interval apart all count.
+    klik(f.cmdJuist);
+    EXPECT_EQ(f.lblScore->text(), "1");
+    klik(f.cmdVolgende);
+    EXPECT_TRUE(f.cmdJuist->isVisible());
+    EXPECT_EQ(f.lblMaxScore->text(), "2");
+
+    // "Nog eens ?": one series start, not judged at once.
+    for (int i = 3; i <= 10; ++i) {
+        klik(f.cmdJuist);
+        h.toeval.voegToe(nep::opgave(2, 4, 7, 2));
+        klik(f.cmdVolgende);
+    }
+    ASSERT_EQ(f.lblMaxScore->text(), "10");
+    QMessageBox* melding = openMelding();
+    ASSERT_NE(melding, nullptr);
+    klik(melding->button(QMessageBox::Ok));
+    ASSERT_TRUE(f.cmdNogEens->isVisible());
+    h.toeval.voegToe(nep::opgave(2, 4, 7, 2));
+    dubbelklik(f.cmdNogEens);
+    EXPECT_TRUE(f.cmdJuist->isVisible());
+    EXPECT_EQ(f.lblMaxScore->text(), "0") << "the second click judged the new series' first exercise";
+}
+
+TEST(Hoofdscherm, EenDrukTeltNietBinnenDeDubbelkliktijdVanDeVorigeDieTelde)
+{
+    Dubbelkliktijd interval(400);
+    Hoofdscherm h(nep::opgave(2, 4, 7, 2));
+    frmTuvrik& f = *h.scherm;
+    struct Geval
+    {
+        quint64 tijd;
+        bool telt;
+    };
+    const Geval gevallen[] = {
+        { 10000, true },  { 10000, false }, { 10399, false }, { 10400, true },  { 10401, false },
+        { 10799, false }, { 10800, true },  { 0, true },      { 10900, false }, { 9000, true },
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(f.drukTelt(g.tijd), g.telt) << g.tijd;
 }
 
 TEST(Hoofdscherm, InstellingenOpenenEnSluitenStartEenNieuweReeks)
 {
     Hoofdscherm h(nep::opgave(2, 4, 7, 2));
     frmTuvrik& f = *h.scherm;
+    f.chkGeluid->setChecked(false);
     klik(f.imgInstellen);
     EXPECT_TRUE(f.fraInstellen2->isVisible());
     EXPECT_TRUE(f.fraInstellen3->isVisible());
+
+    // The icon does nothing while the panel is open: no new series, no new draw.
+    const int getrokken = h.toeval.getrokken;
+    klik(f.imgInstellen);
+    EXPECT_TRUE(f.fraInstellen2->isVisible());
+    EXPECT_TRUE(f.fraInstellen3->isVisible());
+    EXPECT_EQ(h.toeval.getrokken, getrokken);
+    EXPECT_EQ(h.geluid.geladen.size(), 2u);
+
+    // The panel is not modal: the arrows and "Juist ?" work while it is open.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    klik(f.imgPijl1);
+    EXPECT_EQ(f.lblAntwoord->text(), "3");
+    klik(f.cmdJuist);
+    EXPECT_TRUE(f.cmdVolgende->isVisible());
+    EXPECT_EQ(f.spel().gemaakt(), 1);
+
     klik(f.opt3);
     EXPECT_TRUE(f.opt3->isChecked());
     EXPECT_FALSE(f.opt1->isChecked());
@@ -276,6 +463,8 @@ TEST(Hoofdscherm, InstellingenOpenenEnSluitenStartEenNieuweReeks)
     EXPECT_FALSE(f.fraInstellen3->isVisible());
     EXPECT_EQ(f.spel().aantalOefeningen(), 50);
     EXPECT_EQ(f.lblVraag->text(), "6");
+    EXPECT_EQ(f.lblMaxScore->text(), "0");
+    EXPECT_TRUE(f.cmdJuist->isVisible());
     EXPECT_EQ(h.geluid.geladen.size(), 4u);
 }
 

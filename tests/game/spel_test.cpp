@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 using spel::Fase;
 using spel::Gezicht;
+using spel::Opdracht;
 
 namespace {
 
@@ -13,8 +17,7 @@ struct Opstelling
 {
     nep::Reeks toeval;
     nep::Geluid geluid;
-    nep::Melder melder;
-    spel::Spel spel { toeval, geluid, melder };
+    spel::Spel spel { toeval, geluid };
 };
 
 // Starts a series whose first exercise is the one given.
@@ -129,8 +132,7 @@ TEST(Reeksstart, ZetAllesTerugEnLaadtBeideGeluiden)
     EXPECT_FALSE(s.oplossing2Zichtbaar);
     EXPECT_EQ(s.foto, 3);
     EXPECT_EQ(o.geluid.geladen, (std::vector<std::string> { "goed.wav", "fout.wav" }));
-    EXPECT_EQ(o.spel.geluidGoed(), "beeld:goed.wav");
-    EXPECT_EQ(o.spel.geluidFout(), "beeld:fout.wav");
+    EXPECT_FALSE(o.spel.wacht());
 }
 
 TEST(Reeksstart, ReekslengteVolgtDeGekozenOptie)
@@ -217,35 +219,77 @@ TEST(Pijlen, HintNoemtDeStap)
     EXPECT_EQ(kleiner.spel.hintNeer(), "Maak het getal 1 kleiner");
 }
 
-TEST(Beoordelen, GoedAntwoordSpeeltGoedGeluidVoordatScoreStijgt)
+TEST(Beoordelen, GeluidEerstDanPasScoreGezichtEnVolgende)
 {
-    Opstelling o;
-    startMet(o, 1, 6, 3, 5);   // counter 30, answer 18
-    o.spel.pijlNeer();
-    o.spel.pijlNeer();
-    o.spel.juist();
-    const auto& s = o.spel.scherm();
-    EXPECT_EQ(o.geluid.gespeeld, std::vector<std::string> { "beeld:goed.wav" });
-    EXPECT_EQ(o.spel.score(), 1);
-    EXPECT_EQ(o.spel.gemaakt(), 1);
-    EXPECT_EQ(s.controle, Gezicht::Goed);
-    EXPECT_TRUE(s.controleZichtbaar);
-    EXPECT_TRUE(s.oplossingZichtbaar);
-    EXPECT_TRUE(s.oplossing2Zichtbaar);
-    EXPECT_EQ(o.spel.fase(), Fase::Beoordeeld);
-    EXPECT_TRUE(s.volgendeActief);
+    // Right and wrong, with sounds on: the move asks for its sound and waits. Until the sound
+    // has played the screen shows the answer and the new count, but not the score, the face or
+    // "Volgende".
+    struct Geval
+    {
+        int omlaag;
+        const char* geluid;
+        int score;
+        Gezicht gezicht;
+    };
+    const Geval gevallen[] = { { 2, "beeld:goed.wav", 1, Gezicht::Goed }, { 0, "beeld:fout.wav", 0, Gezicht::Fout } };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.geluid);
+        Opstelling o;
+        startMet(o, 1, 6, 3, 5);   // counter 30, answer 18
+        for (int i = 0; i < g.omlaag; ++i)
+            o.spel.pijlNeer();
+        const Opdracht opdracht = o.spel.juist();
+        const auto& s = o.spel.scherm();
+        EXPECT_EQ(opdracht.soort, Opdracht::Soort::SpeelGeluid);
+        EXPECT_EQ(opdracht.geluid, g.geluid);
+        EXPECT_TRUE(o.spel.wacht());
+        EXPECT_FALSE(s.juistZichtbaar);
+        EXPECT_FALSE(s.juistActief);
+        EXPECT_TRUE(s.oplossingZichtbaar);
+        EXPECT_TRUE(s.oplossing2Zichtbaar);
+        EXPECT_EQ(o.spel.gemaakt(), 1);
+        EXPECT_EQ(o.spel.score(), 0);
+        EXPECT_FALSE(s.controleZichtbaar);
+        EXPECT_EQ(s.controle, Gezicht::Geen);
+        EXPECT_FALSE(s.volgendeZichtbaar);
+        EXPECT_EQ(o.spel.fase(), Fase::Tussen);
+
+        o.spel.klaar();
+        EXPECT_FALSE(o.spel.wacht());
+        EXPECT_EQ(o.spel.score(), g.score);
+        EXPECT_EQ(o.spel.gemaakt(), 1);
+        EXPECT_TRUE(s.controleZichtbaar);
+        EXPECT_EQ(s.controle, g.gezicht);
+        EXPECT_TRUE(s.volgendeZichtbaar);
+        EXPECT_TRUE(s.volgendeActief);
+        EXPECT_EQ(o.spel.fase(), Fase::Beoordeeld);
+
+        o.spel.klaar();   // nothing more waits: a second report changes nothing
+        EXPECT_EQ(o.spel.score(), g.score);
+        EXPECT_EQ(o.spel.fase(), Fase::Beoordeeld);
+    }
 }
 
-TEST(Beoordelen, OnaangeroerdeTellerIsFoutEnZonderGeluidStil)
+TEST(Beoordelen, OnaangeroerdeTellerIsFoutEnZonderGeluidMeteenKlaar)
 {
     Opstelling o;
     startMet(o, 2, 4, 7, 2);
     o.spel.zetGeluid(false);
-    o.spel.juist();
-    EXPECT_TRUE(o.geluid.gespeeld.empty());
+    const Opdracht opdracht = o.spel.juist();
+    EXPECT_EQ(opdracht.soort, Opdracht::Soort::Tekenen);
+    EXPECT_TRUE(opdracht.geluid.empty());
+    EXPECT_FALSE(o.spel.wacht());
     EXPECT_EQ(o.spel.score(), 0);
     EXPECT_EQ(o.spel.gemaakt(), 1);
     EXPECT_EQ(o.spel.scherm().controle, Gezicht::Fout);
+    EXPECT_TRUE(o.spel.scherm().controleZichtbaar);
+    EXPECT_EQ(o.spel.fase(), Fase::Beoordeeld);
+
+    // Sounds on again: the very next judging asks for its sound.
+    o.toeval.voegToe(nep::opgave(2, 4, 7, 2));
+    EXPECT_EQ(o.spel.volgende().soort, Opdracht::Soort::Tekenen);
+    o.spel.zetGeluid(true);
+    EXPECT_EQ(o.spel.juist().soort, Opdracht::Soort::SpeelGeluid);
 }
 
 TEST(Beoordelen, PijlenNaHetOordeelVeranderenScoreNiet)
@@ -253,6 +297,7 @@ TEST(Beoordelen, PijlenNaHetOordeelVeranderenScoreNiet)
     Opstelling o;
     startMet(o, 2, 4, 7, 2);
     o.spel.juist();
+    o.spel.klaar();
     o.spel.pijlOp();
     o.spel.pijlOp();
     EXPECT_EQ(o.spel.scherm().antwoord, "4");
@@ -267,21 +312,33 @@ TEST(Reeks, TienOpgavenMetZevenGoedEindigtOpZevenOpTien)
     o.toeval.voegToe(nep::opgave(2, 4, 7, 2));
     o.spel.reeksStart();
     for (int i = 1; i <= 10; ++i) {
+        SCOPED_TRACE(i);
         if (i <= 7) {
             // kleiner, counter 2, answer 4: two steps up
             o.spel.pijlOp();
             o.spel.pijlOp();
         }
-        o.spel.juist();
-        EXPECT_EQ(o.melder.keer, 0);
+        ASSERT_EQ(o.spel.juist().soort, Opdracht::Soort::SpeelGeluid);
+        o.spel.klaar();
         if (i < 10)
             o.toeval.voegToe(nep::opgave(2, 4, 7, 2));
-        o.spel.volgende();
+        const Opdracht opdracht = o.spel.volgende();
         if (i < 10) {
-            EXPECT_EQ(o.spel.fase(), Fase::Antwoorden) << i;
+            EXPECT_EQ(opdracht.soort, Opdracht::Soort::Tekenen);
+            EXPECT_EQ(o.spel.fase(), Fase::Antwoorden);
+            continue;
         }
+        EXPECT_EQ(opdracht.soort, Opdracht::Soort::ToonMelding);
+        EXPECT_EQ(opdracht.meldingTitel, "ALLE OEFENINGEN GEMAAKT !");
+        EXPECT_EQ(opdracht.meldingTekst, "Deze reeks oefeningen is ten einde\r\n\r\n"
+                                         "Klik op de knop 'Nog eens' OF\r\nkeer terug naar het hoofdmenu.");
+        // While the message is open none of the three buttons stands there.
+        EXPECT_EQ(o.spel.fase(), Fase::Tussen);
+        EXPECT_FALSE(o.spel.scherm().nogEensZichtbaar);
+        EXPECT_FALSE(o.spel.scherm().controleZichtbaar);
+        EXPECT_TRUE(o.spel.wacht());
     }
-    EXPECT_EQ(o.melder.keer, 1);
+    o.spel.klaar();   // the message is closed
     EXPECT_EQ(o.spel.score(), 7);
     EXPECT_EQ(o.spel.gemaakt(), 10);
     EXPECT_EQ(o.spel.fase(), Fase::ReeksKlaar);
@@ -299,11 +356,39 @@ TEST(Reeks, TienOpgavenMetZevenGoedEindigtOpZevenOpTien)
     EXPECT_FALSE(o.spel.scherm().nogEensZichtbaar);
 }
 
+TEST(Reeks, EenZetTerwijlErIetsWachtMaaktDatEerstAf)
+{
+    // The rules never stay half-way: a move that comes before the report finishes the waiting
+    // move first, and the late report then changes nothing.
+    Opstelling o;
+    startMet(o, 2, 4, 7, 2);
+    o.spel.pijlOp();
+    o.spel.pijlOp();
+    ASSERT_EQ(o.spel.juist().soort, Opdracht::Soort::SpeelGeluid);
+    o.toeval.voegToe(nep::opgave(1, 6, 3, 5));
+    EXPECT_EQ(o.spel.volgende().soort, Opdracht::Soort::Tekenen);
+    EXPECT_EQ(o.spel.score(), 1);
+    EXPECT_EQ(o.spel.fase(), Fase::Antwoorden);
+    o.spel.klaar();
+    EXPECT_EQ(o.spel.score(), 1);
+    EXPECT_EQ(o.spel.fase(), Fase::Antwoorden);
+
+    ASSERT_EQ(o.spel.juist().soort, Opdracht::Soort::SpeelGeluid);
+    o.toeval.voegToe(nep::opgave(1, 6, 3, 5));
+    o.spel.instellenSluiten();
+    EXPECT_FALSE(o.spel.wacht());
+    EXPECT_EQ(o.spel.score(), 0);
+    EXPECT_EQ(o.spel.fase(), Fase::Antwoorden);
+    EXPECT_FALSE(o.spel.scherm().controleZichtbaar);
+    EXPECT_FALSE(o.spel.scherm().volgendeZichtbaar);
+}
+
 TEST(Instellingen, SluitenStartAltijdEenNieuweReeks)
 {
     Opstelling o;
     startMet(o, 2, 4, 7, 2);
     o.spel.juist();
+    o.spel.klaar();
     o.spel.instellenOpenen();
     EXPECT_TRUE(o.spel.scherm().instellenZichtbaar);
     o.spel.kiesOptie(3);
@@ -360,6 +445,19 @@ TEST(Toeval, KlokToevalBlijftInHalfOpenInterval)
         anders = anders || r != c.volgende();
     }
     EXPECT_TRUE(anders);
+}
+
+TEST(Toeval, ProgrammaToevalKrijgtZijnZaadVanDeKlok)
+{
+    // Two runs of the program meet other exercises: the source made without a seed takes one
+    // from the clock, so two of them, made a moment apart, draw different values.
+    spel::KlokToeval eerste;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    spel::KlokToeval tweede;
+    int gelijk = 0;
+    for (int i = 0; i < 8; ++i)
+        gelijk += eerste.volgende() == tweede.volgende() ? 1 : 0;
+    EXPECT_LT(gelijk, 8);
 }
 
 TEST(Tekst, WaardeVanLeestVoorloopCijfers)

@@ -4,12 +4,14 @@
 #include "platform/Tekst.h"
 #include "platform/Twips.h"
 #include "platform/Venster.h"
+#include "support/Modaal.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStringDecoder>
@@ -111,9 +113,7 @@ TEST(Dialogen, InvoervakSpreektNederlandsEnGeeftLeegBijAnnuleren)
     const Geval gevallen[] = { { "Anna", true, "Anna" }, { "   ", true, "   " }, { "Anna", false, "" } };
     for (const Geval& g : gevallen) {
         QString titel, knopOk, knopAnnuleren;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
+        nep::ModaalAntwoord<QInputDialog> antwoord([&](QInputDialog* box) {
             titel = box->windowTitle();
             const auto knoppen = box->findChild<QDialogButtonBox*>();
             knopOk = knoppen->button(QDialogButtonBox::Ok)->text();
@@ -128,21 +128,24 @@ TEST(Dialogen, InvoervakSpreektNederlandsEnGeeftLeegBijAnnuleren)
     }
 }
 
-TEST(Dialogen, MeldingHeeftInformatieIcoonEnEenOkKnop)
+TEST(Dialogen, MeldingHeeftInformatieIcoonEnEenOkKnopEnWachtNiet)
 {
-    QMessageBox::Icon icoon = QMessageBox::NoIcon;
+    QPointer<QMessageBox> box = platform::toonMelding(nullptr, QStringLiteral("tekst"), QStringLiteral("titel"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(QApplication::activeModalWidget(), box.data());
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(box->icon(), QMessageBox::Information);
+    EXPECT_EQ(box->windowTitle(), "titel");
+    EXPECT_EQ(box->text(), "tekst");
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
     QStringList knoppen;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        icoon = box->icon();
-        for (QAbstractButton* knop : box->buttons())
-            knoppen << knop->text();
-        box->accept();
-    });
-    platform::meldingVak(nullptr, QStringLiteral("tekst"), QStringLiteral("titel"));
-    EXPECT_EQ(icoon, QMessageBox::Information);
+    for (QAbstractButton* knop : box->buttons())
+        knoppen << knop->text();
     EXPECT_EQ(knoppen, QStringList { QStringLiteral("OK") });
+    QSignalSpy klaar(box.data(), &QMessageBox::finished);
+    QTest::mouseClick(box->buttons().at(0), Qt::LeftButton);
+    EXPECT_EQ(klaar.count(), 1);
+    QTRY_VERIFY(box.isNull());   // it deletes itself once closed
 }
 
 TEST(Windows1252, NederlandseLettersEnHetBijzondereGebied)

@@ -58,11 +58,4 @@ public:
     std::vector<std::string> gespeeld;
 };
 
-class Melder : public spel::Melder
-{
-public:
-    void reeksKlaar() override { ++keer; }
-    int keer = 0;
-};
-
 } // namespace nep
