@@ -11,6 +11,7 @@
 #include "info/frmGebruik.h"
 #include "platform/Afbeelding.h"
 #include "platform/Label.h"
+#include "support/Modaal.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -46,8 +48,11 @@ struct Waarneming
     QList<QWidget*> alleenIntro;   // visible windows right after start
 };
 
-// Starts a run and answers its name prompt with antwoord (nullopt: Cancel), after houdMs.
-Waarneming opstarten(Toepassing& t, std::optional<QString> antwoord, int houdMs = 0)
+// Starts a run and answers its name prompt with antwoord (nullopt: Cancel). With echteTijd the
+// intro's timer runs out on its own; otherwise its tick is given at once. While the prompt is
+// open, tijdens runs first.
+Waarneming opstarten(Toepassing& t, std::optional<QString> antwoord, bool echteTijd = false,
+                     const std::function<void()>& tijdens = {})
 {
     Waarneming w;
     QElapsedTimer klok;
@@ -70,21 +75,24 @@ Waarneming opstarten(Toepassing& t, std::optional<QString> antwoord, int houdMs 
             w.score = hoofd->lblScore->text();
             w.maxScore = hoofd->lblMaxScore->text();
         }
-        QTimer::singleShot(houdMs, box, [box, antwoord] {
-            if (antwoord) {
-                box->setTextValue(*antwoord);
-                box->accept();
-            } else {
-                box->reject();
-            }
-        });
+        if (tijdens)
+            tijdens();
+        if (antwoord) {
+            box->setTextValue(*antwoord);
+            box->accept();
+        } else {
+            box->reject();
+        }
     });
     kijker.start();
     QSignalSpy klaar(&t, &Toepassing::opgestart);
     klok.start();
     t.start();
     w.alleenIntro = zichtbareVensters();
-    EXPECT_TRUE(klaar.wait(10000 + houdMs));
+    if (!echteTijd)
+        QMetaObject::invokeMethod(t.intro()->Timer1, "timeout");
+    // Generous: only a fault ever waits this long.
+    EXPECT_TRUE(klaar.count() == 1 || klaar.wait(60000));
     return w;
 }
 
@@ -96,10 +104,17 @@ struct Gestart
     explicit Gestart(const QString& naam = QStringLiteral("Anna")) { opstarten(t, naam); }
 };
 
-// Runs the program's event loop until the program ends (or 15 s pass); returns exit's code.
-int draaiTotEinde()
+// Runs the program's event loop until the program ends; returns exit's code. With snel the end
+// screen's tick is given at once, else its timer runs out on its own. A program that does not
+// end within a minute gives 99.
+int draaiTotEinde(Toepassing& t, bool snel)
 {
-    QTimer::singleShot(15000, [] { QCoreApplication::exit(99); });
+    QTimer grens;
+    grens.setSingleShot(true);
+    QObject::connect(&grens, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    grens.start(60000);
+    if (snel)
+        QMetaObject::invokeMethod(t.einde()->Timer1, "timeout", Qt::QueuedConnection);
     return QApplication::exec();
 }
 
@@ -109,8 +124,11 @@ TEST(Opstart, IntroAloneThenMainScreenBehindTheNamePromptOnce)
 {
     SysteemGeluid geluid;
     Toepassing t(geluid);
-    // The prompt stays open for 3.5 s: long enough for the intro's timer to tick again.
-    const Waarneming w = opstarten(t, QStringLiteral("Anna"), 3500);
+    // The intro's own timer runs out; while the prompt is open it ticks once more.
+    const Waarneming w = opstarten(t, QStringLiteral("Anna"), true, [&] {
+        ASSERT_TRUE(t.intro());
+        QMetaObject::invokeMethod(t.intro()->Timer1, "timeout");
+    });
 
     ASSERT_EQ(w.alleenIntro.size(), 1);
     EXPECT_EQ(w.alleenIntro.at(0), t.intro());
@@ -129,6 +147,44 @@ TEST(Opstart, IntroAloneThenMainScreenBehindTheNamePromptOnce)
     EXPECT_EQ(t.naam(), QStringLiteral("Anna"));
     EXPECT_FALSE(t.intro()->isVisible());
     EXPECT_EQ(zichtbareVensters(), QList<QWidget*>({ static_cast<QWidget*>(t.hoofdscherm()) }));
+}
+
+TEST(Opstart, ClicksAndKeysOnTheIntroChangeNothing)
+{
+    SysteemGeluid geluid;
+    Toepassing t(geluid);
+    QSignalSpy klaar(&t, &Toepassing::opgestart);
+    t.start();
+    frmIntro* intro = t.intro();
+    ASSERT_TRUE(intro);
+    QSignalSpy opstarten(intro, &frmIntro::opstarten);
+    intro->show();
+    QTest::mouseClick(intro, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseDClick(intro, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(intro->imgMiravo, Qt::LeftButton);
+    QTest::mouseClick(intro->Label1, Qt::LeftButton);
+    for (int toets : { Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter })
+        QTest::keyClick(intro, static_cast<Qt::Key>(toets));
+    QTest::keyClick(intro, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(intro->close());
+
+    EXPECT_TRUE(intro->isVisible());
+    EXPECT_TRUE(intro->Timer1->isActive());
+    EXPECT_EQ(intro->Timer1->interval(), 3000);
+    EXPECT_EQ(opstarten.count(), 0);
+    EXPECT_EQ(klaar.count(), 0);
+    EXPECT_EQ(t.hoofdscherm(), nullptr);
+    EXPECT_EQ(zichtbareVensters(), QList<QWidget*>({ static_cast<QWidget*>(intro) }));
+
+    // Its tick still starts the program, once.
+    nep::ModaalAntwoord<QInputDialog> naam([](QInputDialog* box) {
+        box->setTextValue(QStringLiteral("Bo"));
+        box->accept();
+    });
+    QMetaObject::invokeMethod(intro->Timer1, "timeout");
+    EXPECT_EQ(opstarten.count(), 1);
+    EXPECT_EQ(klaar.count(), 1);
+    EXPECT_EQ(t.naam(), QStringLiteral("Bo"));
 }
 
 TEST(Opstart, NameAsTypedAndVriendjeForNothing)
@@ -242,8 +298,6 @@ TEST(Einde, CloseIconShowsTheEndScreenAndTheProgramEnds)
         help.append(venster);
     }
 
-    QElapsedTimer klok;
-    klok.start();
     QTest::mouseClick(hoofd->imgSluiten, Qt::LeftButton);
     QTRY_VERIFY(run.t.einde());
     frmEinde* einde = run.t.einde();
@@ -268,8 +322,11 @@ TEST(Einde, CloseIconShowsTheEndScreenAndTheProgramEnds)
     QTest::mouseClick(hoofd->imgSluiten, Qt::LeftButton);   // a second close does not start over
     EXPECT_EQ(run.t.einde(), einde);
 
-    EXPECT_EQ(draaiTotEinde(), 0);
-    EXPECT_GE(klok.elapsed(), 3400);
+    // The end screen's own timer ends the program; its real wait is the end screen's own test.
+    EXPECT_TRUE(einde->Timer1->isActive());
+    EXPECT_EQ(einde->Timer1->interval(), 3500);
+    EXPECT_EQ(beeindigd.count(), 0);
+    EXPECT_EQ(draaiTotEinde(run.t, true), 0);
     EXPECT_EQ(beeindigd.count(), 1);
 }
 
@@ -282,5 +339,5 @@ TEST(Einde, WindowManagerCloseOnTheMainScreenDoesWhatTheCloseIconDoes)
     EXPECT_FALSE(hoofd->isVisible());
     EXPECT_EQ(run.t.einde()->lblNaam->text(), QStringLiteral("vriendje"));
     EXPECT_EQ(zichtbareVensters(), QList<QWidget*>({ run.t.einde() }));
-    EXPECT_EQ(draaiTotEinde(), 0);
+    EXPECT_EQ(draaiTotEinde(run.t, true), 0);
 }
