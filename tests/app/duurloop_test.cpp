@@ -89,14 +89,14 @@ int speelReeks(frmTuvrik& f)
             klik(f.imgPijl1);
         klik(f.cmdJuist);
         ++beoordeeld;
-        if (i == 10) {
-            // The message at the end of the series is answered as soon as it opens.
-            QTimer::singleShot(0, [] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                    box->accept();
-            });
-        }
         klik(f.cmdVolgende);
+        if (i == 10) {
+            // The message at the end of the series is open now; it is answered at once.
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            EXPECT_NE(box, nullptr);
+            if (box)
+                box->accept();
+        }
     }
     EXPECT_TRUE(f.cmdNogEens->isVisible());
     klik(f.cmdNogEens);
