@@ -9,13 +9,11 @@
 #include <QScreen>
 #include <QWidget>
 
-#ifdef TUVRIK_HAS_ART
 // Resource initialisation must happen outside any namespace.
 static void laadArtBron()
 {
     Q_INIT_RESOURCE(art);
 }
-#endif
 
 namespace platform {
 
@@ -81,11 +79,9 @@ QPixmap laadFoto(const QString& path, const QSize& shownSize)
 
 QPixmap prent(const QString& name)
 {
-#ifdef TUVRIK_HAS_ART
     // The pictures live in this static library; pull them in on first use.
     static const bool geladen = (laadArtBron(), true);
     (void)geladen;
-#endif
     // Read as the format its name gives: a reader left to guess the format loads every image
     // plugin there is, which costs the program's first window a noticeable time.
     QImageReader reader(QStringLiteral(":/art/") + name, QFileInfo(name).suffix().toLatin1());
