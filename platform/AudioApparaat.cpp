@@ -166,7 +166,8 @@ void kanaalKlaar(int kanaal)
     staat->effectCv.notify_all();
 }
 
-void openApparaat(std::shared_ptr<AudioApparaat::Staat> staat)
+// Runs on a thread of its own; std::thread keeps the copy of the state alive while it runs.
+void openApparaat(const std::shared_ptr<AudioApparaat::Staat>& staat)
 {
     if (!sdlBibliotheek().geladen) {
         std::lock_guard<std::mutex> slot(staat->m);
@@ -440,7 +441,7 @@ bool AudioApparaat::speelEffectEnWacht(const QByteArray& wav)
         const auto k = static_cast<std::size_t>(kanaal);
         opTijd = s.effectCv.wait_until(effectSlot, uiterst, [&] {
             return s.afgesloten
-                || (s.kanaalTeller[k] > tellersVooraf[k] && s.frames.load() >= s.kanaalEinde[k] + 2 * s.bufferFrames);
+                || (s.kanaalTeller[k] > tellersVooraf[k] && s.frames.load() >= s.kanaalEinde[k] + 2 * std::int64_t{s.bufferFrames});
         });
     }
 
