@@ -3,6 +3,7 @@
 #include "AudioApparaat.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +13,9 @@
 namespace platform {
 
 namespace {
+
+// Which tune is read; off unless asked for, e.g. QT_LOGGING_RULES="tuvrik.audio.debug=true".
+Q_LOGGING_CATEGORY(lcAudio, "tuvrik.audio", QtInfoMsg)
 
 // Reads a Standard MIDI File just far enough to know where its tracks end and how its tempo runs.
 class MidiLezer
@@ -208,6 +212,10 @@ void MediaSpeler::Play()
     QFile bestand(bestand_);
     if (!bestand_.isEmpty() && bestand.open(QIODevice::ReadOnly))
         midi = bestand.readAll();
+    if (bestand.isOpen())
+        qCDebug(lcAudio).noquote() << "tune" << bestand_ << "read," << midi.size() << "bytes";
+    else
+        qCDebug(lcAudio).noquote() << "tune" << bestand_ << "not readable:" << bestand.errorString();
     // A file that is no MIDI file we can read through plays nothing; it still stops what sounded,
     // as Play always means "this tune now".
     const double duur = midiDuur(midi);
