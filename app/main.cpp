@@ -10,6 +10,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Window class and application id match the desktop entry, so the taskbar shows our icon.
+    QApplication::setApplicationName(QStringLiteral("Tuvrik"));
+    QApplication::setDesktopFileName(QStringLiteral(TUVRIK_APP_ID));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
 
