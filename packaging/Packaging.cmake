@@ -66,10 +66,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TUVRIK_OPENED_URL})
-# The shared libraries come from dpkg-shlibdeps (Qt 6 Core, Gui with its xcb platform plugin and
-# JPEG reader, Widgets; SDL2 and SDL2_mixer with FluidSynth). Added by hand: what is loaded at run
-# time by name rather than linked.
+# The linked libraries come from dpkg-shlibdeps (Qt 6 Core, Gui with its xcb platform plugin and
+# JPEG reader, Widgets). Added by hand: what is loaded at run time by name rather than linked:
+# SDL2 and SDL2_mixer (with FluidSynth) when sound is first wanted, the soundfont, the fonts and
+# Qt's Dutch translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "timgm6mb-soundfont | sf2-soundfont-gm, fonts-liberation, qt6-translations-l10n")
+  "libsdl2-2.0-0 (>= 2.0.12), libsdl2-mixer-2.0-0 (>= 2.6.0), timgm6mb-soundfont | sf2-soundfont-gm, fonts-liberation, qt6-translations-l10n")
 include(CPack)
