@@ -40,7 +40,8 @@ constexpr int muziekVolume = MIX_MAX_VOLUME * 3 / 4;
 
 struct SdlBibliotheek
 {
-#define TUVRIK_VELD(f) decltype(&::f) f = nullptr;
+// f names a declaration; parentheses around it would not compile.
+#define TUVRIK_VELD(f) decltype(&::f) f = nullptr; // NOLINT(bugprone-macro-parentheses)
     TUVRIK_SDL_FUNCTIES(TUVRIK_VELD)
 #undef TUVRIK_VELD
     bool geladen = false;
@@ -73,8 +74,9 @@ const SdlBibliotheek& sdlBibliotheek()
 // The calls below read as calls of the libraries themselves. They are used only once the device
 // is open, so once the libraries are loaded. They are objects, not functions, so that a call
 // never finds the library's own declaration through its arguments.
+// f names a declaration and a member; parentheses around it would not compile.
 #define TUVRIK_DOORGEEF(f)                                                                         \
-    constexpr auto f = [](auto&&... a) { return sdlBibliotheek().f(std::forward<decltype(a)>(a)...); };
+    constexpr auto f = [](auto&&... a) { return sdlBibliotheek().f(std::forward<decltype(a)>(a)...); }; // NOLINT(bugprone-macro-parentheses)
 TUVRIK_SDL_FUNCTIES(TUVRIK_DOORGEEF)
 #undef TUVRIK_DOORGEEF
 
