@@ -96,8 +96,10 @@ step_clang_tidy() {
   mapfile -t sources < <(cd "$root" && git ls-files 'app/*.cpp' 'audio/*.cpp' 'game/*.cpp' \
     'help/*.cpp' 'info/*.cpp' 'platform/*.cpp' 'packaging/*.cpp' 2>/dev/null \
     || find app audio game help info platform packaging -name '*.cpp')
+  # clang-tidy counts the warnings it suppressed in Qt's headers on stderr; only those lines go.
   (cd "$root" && printf '%s\n' "${sources[@]}" \
-    | xargs -P "$jobs" -n 4 clang-tidy-14 -p "$build" --quiet --warnings-as-errors='*' 2>/dev/null)
+    | xargs -P "$jobs" -n 4 clang-tidy-14 -p "$build" --quiet --warnings-as-errors='*' 2>&1 \
+    | { grep -v ' warnings\? generated\.$' || true; })
 }
 
 # The .deb installed with apt-get, started with its menu entry's command from the home folder on
