@@ -24,7 +24,7 @@ frmEinde::frmEinde(const QString& naam, QWidget* parent)
     setObjectName(QStringLiteral("frmEinde"));
     platform::zonderControlBox(this);
     setWindowTitle(QStringLiteral("  TUVRIK"));
-    setWindowIcon(platform::prent(QStringLiteral("tuvrik_icon.png")));
+    setWindowIcon(platform::programmaIcoon());
     platform::zetKleuren(this, QColor(), kleur::achtergrond);
     resize(platform::tw(15630), platform::tw(10905));
 

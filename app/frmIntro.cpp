@@ -26,7 +26,7 @@ frmIntro::frmIntro(QWidget* parent)
     setObjectName(QStringLiteral("frmIntro"));
     // No title bar, no buttons, no taskbar entry: a fixed panel with a raised border of its own.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setWindowIcon(platform::prent(QStringLiteral("tuvrik_icon.png")));
+    setWindowIcon(platform::programmaIcoon());
     platform::zetKleuren(this, QColor(), kleur::achtergrond);
     setFixedSize(platform::tw(7245) + 2 * kRand, platform::tw(5385) + 2 * kRand);
 

@@ -1,19 +1,12 @@
 #include "Venster.h"
 
 #include <QGuiApplication>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
-
-// Resource initialisation must happen outside any namespace.
-static void laadArtBron()
-{
-    Q_INIT_RESOURCE(art);
-}
 
 namespace platform {
 
@@ -75,26 +68,6 @@ QPixmap laadFoto(const QString& path, const QSize& shownSize)
     if (image.isNull())
         return QPixmap();
     return QPixmap::fromImage(image);
-}
-
-QPixmap prent(const QString& name)
-{
-    // The pictures live in this static library; pull them in on first use.
-    static const bool geladen = (laadArtBron(), true);
-    (void)geladen;
-    // Read as the format its name gives: a reader left to guess the format loads every image
-    // plugin there is, which costs the program's first window a noticeable time.
-    QImageReader reader(QStringLiteral(":/art/") + name, QFileInfo(name).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
-
-QCursor handCursor()
-{
-    const QPixmap hand = prent(QStringLiteral("hand.png"));
-    if (hand.isNull())
-        return QCursor(Qt::PointingHandCursor);
-    return QCursor(hand, 13, 5);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCursor>
+#include "platform/AfbeeldingBron.h"   // prent(), handCursor(): the program's own pictures
+
 #include <QPixmap>
 #include <QString>
 
@@ -31,11 +32,5 @@ QMessageBox* toonMelding(QWidget* parent, const QString& text, const QString& ti
 // A photograph from a file, decoded straight at the size it is shown at. A missing or
 // unreadable file gives a null pixmap.
 QPixmap laadFoto(const QString& path, const QSize& shownSize);
-
-// A picture compiled into the program (":/art/...").
-QPixmap prent(const QString& name);
-
-// The hand pointer shown over the arrows and the links.
-QCursor handCursor();
 
 } // namespace platform

@@ -14,7 +14,8 @@
 namespace {
 
 // The resource file lists every PNG under the /art prefix, so the game uses
-// ":/art/pijl_omhoog.png" and the like.
+// ":/art/pijl_omhoog.png" and the like, and the vector sources of the pictures drawn from them
+// (":/art/src/pijl_omhoog.svg"), which the game renders afresh on high-density screens.
 void writeQrc(const QDir& repo, const QStringList& written)
 {
     QStringList pngs;
@@ -23,6 +24,11 @@ void writeQrc(const QDir& repo, const QStringList& written)
             pngs << rel.mid(4);
     }
     pngs.sort();
+    for (const QString& png : std::as_const(pngs)) {
+        const QString svg = "src/" + QFileInfo(png).completeBaseName() + ".svg";
+        if (QFileInfo::exists(repo.filePath("art/" + svg)))
+            pngs << svg;
+    }
     QSaveFile f(repo.filePath("art/art.qrc"));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
         throw std::runtime_error("cannot write art/art.qrc");
