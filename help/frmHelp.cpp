@@ -1,6 +1,7 @@
 #include "frmHelp.h"
 
 #include "help/HelpTekst.h"
+#include "platform/AfbeeldingBron.h"
 #include "platform/Kleuren.h"
 #include "platform/Controls.h"
 #include "platform/ProgrammaMap.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 using platform::tw;
@@ -30,23 +32,27 @@ frmHelp::frmHelp(QWidget* parent)
     // A fixed tool window: a small title bar without system menu or buttons, no taskbar entry.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("   UITLEG  BIJ   TUVRIK"));
+    setWindowIcon(platform::programmaIcoon());
     platform::zetKleuren(this, QColor(), kleur::achtergrond);
     setFixedSize(tw(8415), tw(4920));
 
     const QRect plaatje = twRect(0, 0, 8415, 4215);
     const double dpi = 1440.0 / platform::twipsPerPixel();
+    // The pictures hold as many pixels as the screen shows, so text and gradient stay sharp.
+    const qreal ratio = devicePixelRatioF();
 
     picEinde = new help::Beeldvlak(this);
     picEinde->setObjectName(QStringLiteral("picEinde"));
+    picEinde->setAccessibleName(QStringLiteral("Uitleg bij Tuvrik"));
     picEinde->setGeometry(plaatje);
-    picEinde->maak(plaatje.size(), kZwart);
+    picEinde->maak(plaatje.size(), kZwart, ratio);
 
-    picBuffer.maak(plaatje.size(), kGrijs, dpi);
+    picBuffer.maak(plaatje.size(), kGrijs, dpi, ratio);
     picBuffer.font = platform::arial(12, true);
     picBuffer.voorKleur = kWit;
     m_maat.emplace(picBuffer.font, &picBuffer.beeld);
 
-    picBackBuffer.maak(plaatje.size(), kGrijs, dpi);
+    picBackBuffer.maak(plaatje.size(), kGrijs, dpi, ratio);
 
     cmdEinde = platform::maakKnop(this, QStringLiteral("Sluiten"), twRect(3720, 4320, 1215, 495),
                                   platform::arial(15.75), kleur::cyaan);
@@ -61,7 +67,7 @@ frmHelp::frmHelp(QWidget* parent)
         // offers "Sluiten" at once, so that it can always be closed.
         m_regels.clear();
         m_aantalRegels = 0;
-        m_verschuiving = picBuffer.beeld.height();
+        m_verschuiving = picBuffer.hoogte();
         TekenAchtergrond(picBackBuffer);
         picBuffer.kopieerVan(picBackBuffer.beeld);
         picEinde->kopieer(picBuffer.beeld);
@@ -83,8 +89,9 @@ bool frmHelp::laadStappen()
         return false;
     m_regels = gelezen.regels;
     m_aantalRegels = static_cast<int>(m_regels.size());
+    picEinde->zetTekst(m_regels.join(QLatin1Char('\n')));
 
-    m_verschuiving = picBuffer.beeld.height();
+    m_verschuiving = picBuffer.hoogte();
     TekenAchtergrond(picBackBuffer);
     tmrVeld->setInterval(100);
     tmrVeld->start();
@@ -96,25 +103,33 @@ void frmHelp::TekenAchtergrond(help::Tekenvlak& vlak)
 {
     // The bands are laid out in twips (5 apart, 6 high, from one twip left of the surface to one
     // twip right of it); each pixel row shows the last band drawn over it.
+    // On a high-density screen every pixel row of the layout is several rows of the image, all
+    // in that row's colour.
     const double tpp = platform::twipsPerPixel();
-    const int hoogte = help::naasteEven(vlak.beeld.height() * tpp);
-    const std::vector<int> blauw = help::verloopBlauw(hoogte, vlak.beeld.height(), tpp);
+    const int hoogte = help::naasteEven(vlak.hoogte() * tpp);
+    const std::vector<int> blauw = help::verloopBlauw(hoogte, vlak.hoogte(), tpp);
+    const qreal ratio = vlak.ratio();
+    if (blauw.empty())
+        return;
     for (int rij = 0; rij < vlak.beeld.height(); ++rij) {
         auto* pixels = reinterpret_cast<QRgb*>(vlak.beeld.scanLine(rij));
-        const QRgb kleur = qRgb(0, 0, blauw[static_cast<std::size_t>(rij)]);
+        const auto laag = std::min(static_cast<std::size_t>(rij / ratio), blauw.size() - 1);
+        const QRgb kleur = qRgb(0, 0, blauw[laag]);
         std::fill(pixels, pixels + vlak.beeld.width(), kleur);
     }
 }
 
 void frmHelp::tik()
 {
+    if (!qFuzzyCompare(devicePixelRatioF(), picBuffer.ratio()))
+        pasRatioAan();
     picBuffer.kopieerVan(picBackBuffer.beeld);
 
     // Every line gets its height and colour; only lines that can show on the picture are
     // measured and drawn, the others would leave no pixel behind.
     const int aantal = m_aantalRegels;
-    const int breedte = picBuffer.beeld.width();
-    const int hoogte = picBuffer.beeld.height();
+    const int breedte = picBuffer.breedte();
+    const int hoogte = picBuffer.hoogte();
     const int regelHoogte = m_maat->height();
     const double punten = picBuffer.font.pointSizeF();
     std::optional<QPainter> painter;
@@ -148,6 +163,20 @@ void frmHelp::tik()
 
     picEinde->kopieer(picBuffer.beeld);
     --m_verschuiving;
+}
+
+void frmHelp::pasRatioAan()
+{
+    // The window went to a screen of another density: the same pictures, as sharp as it shows.
+    const qreal ratio = devicePixelRatioF();
+    const QSize maat(picBuffer.breedte(), picBuffer.hoogte());
+    const double dpi = 1440.0 / platform::twipsPerPixel();
+    picBuffer.maak(maat, kZwart, dpi, ratio);
+    picBackBuffer.maak(maat, kGrijs, dpi, ratio);
+    TekenAchtergrond(picBackBuffer);
+    const QImage vorig = picEinde->beeld();
+    picEinde->maak(maat, kZwart, ratio);
+    picEinde->kopieer(vorig.scaled(picEinde->beeld().size()));
 }
 
 void frmHelp::herstart()

@@ -60,6 +60,7 @@ private:
     // be read; the steps after the reading have not run then.
     bool laadStappen();
     void herstart();
+    void pasRatioAan();
     void sluitKnopGeklikt();
 
     QStringList m_regels;
