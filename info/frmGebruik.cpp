@@ -8,10 +8,14 @@
 #include "platform/Twips.h"
 #include "platform/Venster.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -64,6 +68,91 @@ protected:
     }
 };
 
+// The two contact labels are links to screen readers: named by their text, with the address they
+// open as description and a press action that opens it.
+const char* const kLinkEigenschap = "tuvrikLink";
+
+class LinkToegang : public QAccessibleWidget
+{
+public:
+    explicit LinkToegang(QWidget* label)
+        : QAccessibleWidget(label, QAccessible::Link)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return static_cast<QLabel*>(widget())->text().trimmed();
+        case QAccessible::Description:
+            return widget()->toolTip();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.linked = true;
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList { pressAction() } + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actie) override
+    {
+        if (actie == pressAction()) {
+            // The screen opens the address, as a click does.
+            QKeyEvent druk(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget(), &druk);
+        } else {
+            QAccessibleWidget::doAction(actie);
+        }
+    }
+};
+
+QAccessibleInterface* linkToegang(const QString& klasse, QObject* object)
+{
+    if (klasse == QLatin1String(platform::Label::staticMetaObject.className()) && object->isWidgetType()
+        && object->property(kLinkEigenschap).toBool())
+        return new LinkToegang(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+// The focus mark of a link reached by Tab: a dotted frame in the links' blue, just around it.
+class FocusRand : public QWidget
+{
+public:
+    explicit FocusRand(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    void omring(const QWidget* doel)
+    {
+        setGeometry(doel->geometry().adjusted(-3, -2, 3, 2));
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QPen pen(kleur::blauw, 1, Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 } // namespace
 
 frmGebruik::frmGebruik(QWidget* hoofdscherm, QWidget* parent)
@@ -74,14 +163,16 @@ frmGebruik::frmGebruik(QWidget* hoofdscherm, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     platform::zonderControlBox(this);
     setWindowTitle(QStringLiteral("   MIRAVO - Uw partner in educatieve software"));
-    setWindowIcon(platform::prent(QStringLiteral("tuvrik_icon.png")));
+    setWindowIcon(platform::programmaIcoon());
     platform::zetKleuren(this, QColor(), kleur::achtergrond);
     resize(platform::tw(15240), platform::tw(10110));
 
     bouwScherm();
 
-    // Load: the two links take the hand pointer.
-    const QCursor hand = curHand->picture().isNull() ? platform::handCursor() : QCursor(curHand->picture(), 13, 5);
+    // Load: the two links take the hand pointer, the picture curHand holds, drawn as sharp as the
+    // screen shows it.
+    const QCursor hand = curHand->picture().isNull() ? platform::handCursor()
+                                                     : platform::handCursorBij(devicePixelRatioF());
     lblMail->setCursor(hand);
     lblURL->setCursor(hand);
 }
@@ -100,9 +191,18 @@ void frmGebruik::bouwScherm()
     lblURL = platform::Label::maak(this, getoondAdres(), twRect(5760, 1680, 3735, 375), linkFont, kleur::blauw);
     lblGebruik = platform::Label::maak(this, QStringLiteral("GEBRUIKSOVEREENKOMST"), twRect(360, 2760, 4455, 495),
                            arial(14.25, true, true), kleur::rood);
+    static const bool fabriek = (QAccessible::installFactory(linkToegang), true);
+    (void)fabriek;
+    m_focusRand = new FocusRand(this);
     for (platform::Label* link : { lblMail, lblURL }) {
+        link->setProperty(kLinkEigenschap, true);
+        // The label may have been met as plain text while it was made: forget that.
+        if (QAccessibleInterface* oud = QAccessible::queryAccessibleInterface(link))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(oud));
         link->installEventFilter(this);
         link->setToolTip(link == lblMail ? mailAdres().toString() : geopendAdres());
+        // Reached by Tab; Return or Space opens the address as a click does.
+        link->setFocusPolicy(Qt::TabFocus);
     }
 
     Text2 = new QPlainTextEdit(this);
@@ -114,6 +214,7 @@ void frmGebruik::bouwScherm()
     Text2->setWordWrapMode(QTextOption::WordWrap);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text2->setTabChangesFocus(true);
     QPalette pal = Text2->palette();
     pal.setColor(QPalette::Base, kleur::lichtGeel);
     pal.setColor(QPalette::Text, Qt::black);
@@ -127,6 +228,9 @@ void frmGebruik::bouwScherm()
     cmdSluit->setFont(arial(9.75, true));
     cmdSluit->setAutoDefault(false);
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::sluitMetAkkoord);
+    setTabOrder(lblMail, lblURL);
+    setTabOrder(lblURL, Text2);
+    setTabOrder(Text2, cmdSluit);
 
     curHand = new platform::Afbeelding(this);
     curHand->setGeometry(twRect(2400, 8640, 465, 480));
@@ -187,14 +291,38 @@ QString frmGebruik::overeenkomst()
 
 bool frmGebruik::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && (watched == lblMail || watched == lblURL)) {
+    if (watched != lblMail && watched != lblURL)
+        return QWidget::eventFilter(watched, event);
+    auto* label = static_cast<QWidget*>(watched);
+    const QUrl adres = watched == lblMail ? mailAdres() : webAdres();
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
         const auto* muis = static_cast<QMouseEvent*>(event);
-        const auto* label = static_cast<QWidget*>(watched);
         if (muis->button() == Qt::LeftButton && label->rect().contains(muis->position().toPoint())) {
             // Each click hands its address to the system; this screen stays as it is.
-            QDesktopServices::openUrl(watched == lblMail ? mailAdres() : webAdres());
+            QDesktopServices::openUrl(adres);
             return true;
         }
+        break;
+    }
+    case QEvent::KeyPress: {
+        const auto* toets = static_cast<QKeyEvent*>(event);
+        if ((toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter || toets->key() == Qt::Key_Space)
+            && (toets->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!toets->isAutoRepeat())   // a held key opens the address once
+                QDesktopServices::openUrl(adres);
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+        static_cast<FocusRand*>(m_focusRand)->omring(label);
+        break;
+    case QEvent::FocusOut:
+        m_focusRand->hide();
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -61,5 +61,6 @@ private:
     void sluitMetAkkoord();
 
     QPointer<QWidget> m_hoofdscherm;
+    QWidget* m_focusRand = nullptr;   // the mark around a link that has the keyboard focus
     bool m_sluitenToegestaan = false;
 };
