@@ -3,12 +3,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QCache>
 #include <QHash>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 
 // Resource initialisation must happen outside any namespace.
@@ -50,6 +53,52 @@ bool gelijk(qreal a, qreal b)
 {
     return std::abs(a - b) < 1e-6;
 }
+
+// The program's icon: the two drawn sizes as they are, every other size drawn from the vector
+// source when it is first asked for, so a window that never shows its icon large costs nothing.
+class ProgrammaIcoonMotor : public QIconEngine
+{
+public:
+    QIconEngine* clone() const override { return new ProgrammaIcoonMotor; }
+    QString key() const override { return QStringLiteral("tuvrik"); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> maten;
+        for (int maat : kMaten)
+            maten << QSize(maat, maat);
+        return maten;
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int maat = std::min(size.width(), size.height());
+        if (maat <= 0)
+            return QPixmap();
+        if (QPixmap* al = m_gemaakt.object(maat))
+            return *al;
+        QPixmap beeld;
+        if (maat == 32)
+            beeld = prent(QStringLiteral("tuvrik_icon.png"));
+        else if (maat == 64)
+            beeld = prent(QStringLiteral("tuvrik_icon64.png"));
+        if (beeld.isNull())
+            beeld = tekenVector(QStringLiteral(":/art/src/tuvrik_icon.svg"), QSize(maat, maat), 1.0);
+        m_gemaakt.insert(maat, new QPixmap(beeld));
+        return beeld;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        const QSize maat(static_cast<int>(rect.width() * ratio), static_cast<int>(rect.height() * ratio));
+        painter->drawPixmap(rect, pixmap(maat, mode, state));
+    }
+
+private:
+    static constexpr int kMaten[] = { 16, 24, 32, 48, 64, 128 };
+    QCache<int, QPixmap> m_gemaakt { 8 };
+};
 
 } // namespace
 
@@ -140,20 +189,7 @@ QCursor handCursor()
 
 QIcon programmaIcoon()
 {
-    QIcon icoon;
-    const QPixmap klein = prent(QStringLiteral("tuvrik_icon.png"));
-    const QPixmap groot = prent(QStringLiteral("tuvrik_icon64.png"));
-    const QString bron = vectorBron(klein);
-    // The two drawn sizes as they are, every other size rendered from the vector source.
-    for (int maat : { 16, 22, 24, 32, 48, 64, 96, 128, 256 }) {
-        if (maat == 32 && !klein.isNull())
-            icoon.addPixmap(klein);
-        else if (maat == 64 && !groot.isNull())
-            icoon.addPixmap(groot);
-        else if (!bron.isEmpty())
-            icoon.addPixmap(tekenVector(bron, QSize(maat, maat), 1.0));
-    }
-    return icoon;
+    return QIcon(new ProgrammaIcoonMotor);
 }
 
 } // namespace platform

@@ -37,7 +37,7 @@ QPixmap tekenVector(const QString& svgPath, QSize shown, qreal ratio);
 QCursor handCursor();
 QCursor handCursorBij(qreal ratio);
 
-// The program's icon in several sizes, for window title bars, task bars and switchers.
+// The program's icon in sizes from 16 to 128, for window title bars, task bars and switchers.
 QIcon programmaIcoon();
 
 } // namespace platform

@@ -194,13 +194,17 @@ TEST(Scherp, ProgrammaIcoonInVeleMaten)
 {
     const QIcon icoon = platform::programmaIcoon();
     const QList<QSize> maten = icoon.availableSizes();
-    for (int maat : { 16, 24, 32, 48, 64, 128, 256 })
+    for (int maat : { 16, 24, 32, 48, 64, 128 })
         EXPECT_TRUE(maten.contains(QSize(maat, maat))) << maat;
     // The drawn sizes are the pictures as they were.
     EXPECT_EQ(icoon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
               platform::prent(QStringLiteral("tuvrik_icon.png")).toImage().convertToFormat(QImage::Format_ARGB32));
     EXPECT_EQ(icoon.pixmap(QSize(64, 64), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
               platform::prent(QStringLiteral("tuvrik_icon64.png")).toImage().convertToFormat(QImage::Format_ARGB32));
-    // A large one is there at its own size (an icon is never blown up from a smaller one).
-    EXPECT_EQ(icoon.pixmap(QSize(256, 256), 1.0).size(), QSize(256, 256));
+    // Other sizes are drawn at their own size, not blown up from a smaller one.
+    for (int maat : { 16, 48, 128 }) {
+        const QImage beeld = icoon.pixmap(QSize(maat, maat), 1.0).toImage();
+        EXPECT_EQ(beeld.size(), QSize(maat, maat));
+        EXPECT_GT(qAlpha(beeld.pixel(maat / 2, maat / 2)), 0) << maat;
+    }
 }
