@@ -36,7 +36,7 @@ constexpr int muziekVolume = MIX_MAX_VOLUME * 3 / 4;
     X(Mix_SetSoundFonts) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_QuerySpec) X(Mix_Init) X(Mix_Quit) \
     X(Mix_AllocateChannels) X(Mix_VolumeMusic) X(Mix_ChannelFinished) X(Mix_SetPostMix)           \
     X(Mix_HaltMusic) X(Mix_FreeMusic) X(Mix_LoadMUS_RW) X(Mix_PlayMusic) X(Mix_PlayingMusic)      \
-    X(Mix_HaltChannel) X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannel)
+    X(Mix_HaltChannel) X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannel) X(SDL_TLSCleanup)
 
 struct SdlBibliotheek
 {
@@ -221,6 +221,9 @@ void openApparaat(const std::shared_ptr<AudioApparaat::Staat>& staat)
     }
     staat->pogingKlaar = true;
     staat->openGedaan.notify_all();
+    // SDL keeps data per thread (its error text) and frees it by itself only for threads it
+    // started; this one ends here.
+    SDL_TLSCleanup();
 }
 
 } // namespace
