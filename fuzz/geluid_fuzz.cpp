@@ -1,6 +1,7 @@
 // Fuzzes playing a sound image from memory: arbitrary bytes handed to the sound player, which
 // loads them as a WAV, converts them to the device's format and plays them to their end through
-// SDL's disk driver (written to /dev/null without delay, so a sound takes no real time).
+// SDL's disk driver (written to /dev/null with a 1 ms pause per buffer, so a sound plays about
+// twenty times faster than it would sound).
 #include "platform/AudioApparaat.h"
 #include "platform/GeluidSpeler.h"
 
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
     // No soundfont: only effects are played here.
     setenv("TUVRIK_SOUNDFONT", "/nonexistent/none.sf2", 1);
     platform::AudioApparaat& apparaat = platform::AudioApparaat::instantie();

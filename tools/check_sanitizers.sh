@@ -46,9 +46,11 @@ if [ "$fuzz_seconds" -gt 0 ]; then
   fuzz_one() {
     local target=$1 work="$build/fuzz/run/$1"
     rm -rf "$work" && mkdir -p "$work/corpus" "$work/findings"
+    local dict=()
+    [ ! -f "$root/fuzz/$target.dict" ] || dict=(-dict="$root/fuzz/$target.dict")
     # New inputs go to the scratch corpus; the seeds in the repository are only read.
     if "$build/fuzz/fuzz_$target" "$work/corpus" "$root/fuzz/corpus/$target" \
-        -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=1024 -max_len=8192 \
+        "${dict[@]}" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=1024 -max_len=8192 \
         -artifact_prefix="$work/findings/" -print_final_stats=1 >"$work/log" 2>&1; then
       echo "fuzz_$target: no findings ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$work/log" | grep -o '[0-9]*$') inputs)"
     else
