@@ -37,7 +37,18 @@ export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-$(command -v llvm-symbolizer
 
 echo "== Tests under ASan + UBSan"
 status=0
-(cd "$build" && ctest --output-on-failure -j"$jobs") || status=1
+# The long-run test measures this process's own memory. ASan holds freed blocks back in its
+# quarantine (up to 256 MB) to catch their later use, which the measurement would take for growth:
+# that one test runs beside the others with the quarantine off.
+long_run='^app_duurloop_test$'
+(cd "$build" && ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=0" \
+   ctest --output-on-failure -R "$long_run" >"$build/long_run.log" 2>&1) &
+long_pid=$!
+(cd "$build" && ctest --output-on-failure -j"$jobs" -E "$long_run") || status=1
+if ! wait "$long_pid"; then
+  status=1
+fi
+cat "$build/long_run.log"
 tested=$SECONDS
 
 if [ "$fuzz_seconds" -gt 0 ]; then
