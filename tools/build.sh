@@ -26,6 +26,7 @@ if [ "$mode" = test ]; then
     clang-tidy                            # static checks
     dpkg-dev desktop-file-utils appstream # the Debian package, its menu entry and metainfo
     openbox xdotool x11-utils             # the installed program on a real X server
+    clang-14 libclang-rt-14-dev llvm-14   # the sanitizer build and the fuzzers
   )
 fi
 
@@ -114,7 +115,14 @@ step_package_install() {
   bash "$root/tools/package_check.sh" "$release"
 }
 
-test_steps=(step_release_package step_clang_tidy step_package_install)
+# The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer in a clang build
+# folder of its own, then each fuzz target for a bounded time (tools/check_sanitizers.sh).
+step_sanitizers_fuzz() {
+  step "Tests under ASan + UBSan, then the fuzzers"
+  bash "$root/tools/check_sanitizers.sh" "$build-san"
+}
+
+test_steps=(step_release_package step_clang_tidy step_sanitizers_fuzz step_package_install)
 
 for s in "${test_steps[@]}"; do
   "$s"
