@@ -73,7 +73,7 @@ void klik(QWidget* w)
 }
 
 // Answers every modal dialog that opens: the name prompt with a name, messages with OK.
-void beantwoordDialogen()
+QTimer* beantwoordDialogen()
 {
     auto* kijker = new QTimer(qApp);
     kijker->setInterval(20);
@@ -87,6 +87,7 @@ void beantwoordDialogen()
         }
     });
     kijker->start();
+    return kijker;
 }
 
 bool opstarten(Toepassing& t)
@@ -143,9 +144,10 @@ double cpuPerMinuut(int seconden)
     return (cpuSeconden() - begin) * 60000.0 / static_cast<double>(klok.elapsed());
 }
 
-int cpu(Toepassing& t, int seconden)
+int cpu(Toepassing& t, int seconden, QTimer* kijker)
 {
     frmTuvrik& f = *t.hoofdscherm();
+    kijker->stop();   // its ticks would count as the program's own
     wacht(1000);   // the start tune is under way
     const bool muziekSpeelt = t.muziek()->MediaPlayer1->PlayState() != platform::MediaSpeler::gestopt;
     const double aan = cpuPerMinuut(seconden);
@@ -172,7 +174,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: bench_run geheugen | cpu SECONDS\n");
         return 2;
     }
-    beantwoordDialogen();
+    QTimer* kijker = beantwoordDialogen();
     SysteemGeluid geluid;
     Toepassing t(geluid);
     if (!opstarten(t)) {
@@ -181,5 +183,5 @@ int main(int argc, char* argv[])
     }
     if (soort == QLatin1String("geheugen"))
         return geheugen(t);
-    return cpu(t, std::max(1, args.value(2, QStringLiteral("20")).toInt()));
+    return cpu(t, std::max(1, args.value(2, QStringLiteral("20")).toInt()), kijker);
 }
