@@ -6,6 +6,7 @@
 #   bench/run.sh                 build in build-bench/ and measure
 #   PAREN=15 bench/run.sh        more pairs (default 9)
 #   CPU_SECONDEN=20 bench/run.sh longer idle windows (default 10 s)
+#   GEEN_BOUW=1 TUVRIK_BENCH_DIR=dir bench/run.sh   measure what dir holds, without building
 #
 # Needs Xvfb (xvfb) and the X11 headers (libx11-dev) besides the program's own build needs.
 set -euo pipefail
@@ -16,9 +17,11 @@ paren=${PAREN:-9}
 cpu_seconden=${CPU_SECONDEN:-10}
 jobs=${JOBS:-2}
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTUVRIK_BENCHMARKS=ON -DTUVRIK_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$jobs" --target tuvrik bench_vloer bench_run bench_eerste_beeld help_bench \
-  slideshow_bench tuvrik_data >/dev/null
+if [ -z "${GEEN_BOUW:-}" ]; then
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTUVRIK_BENCHMARKS=ON -DTUVRIK_TESTS=OFF >/dev/null
+  cmake --build "$build" -j"$jobs" --target tuvrik bench_vloer bench_run bench_eerste_beeld help_bench \
+    slideshow_bench tuvrik_data >/dev/null
+fi
 bin=$build/bin
 
 werk=$(mktemp -d)
@@ -87,11 +90,12 @@ cpu_uit=$(awk '{ print $2 }' "$werk/cpu" | mediaan)
 cpu_help=$(awk '{ print $3 }' "$werk/cpu" | mediaan)
 
 # --- Help tick with 3000 lines and one slideshow change with a 4000 x 3000 JPEG. ---
-gb() {  # benchmark, filter: the median of $paren repetitions in ms
+# CPU time, not wall time: on a shared machine the wall time mostly measures the others' work.
+gb() {  # benchmark, filter: the slowest median of $paren repetitions in ms
   "$bin/$1" --benchmark_filter="$2" --benchmark_repetitions="$paren" --benchmark_report_aggregates_only=true \
     --benchmark_format=csv 2>/dev/null | awk -F, -v f="$2" '
       index($1, "_median") && $1 ~ f {
-        t = $4; u = $6; gsub(/"/, "", u)
+        t = $4; u = $5; gsub(/"/, "", u)
         if (u == "us") t /= 1000; else if (u == "ns") t /= 1e6; else if (u == "s") t *= 1000
         if (t > m) m = t
       } END { printf "%.3f\n", m }'
@@ -116,8 +120,8 @@ printf '| Memory: peak RSS of a full run | %s | %s | %.2fx | <= floor + soundfon
 printf '| CPU idle, music on | | %.2f s/min | | <= 1.0 s/min | %s |\n' "$cpu_aan" "$(ok "$cpu_aan" 1.0)"
 printf '| CPU idle, music off | | %.3f s/min | | <= 0.1 s/min | %s |\n' "$cpu_uit" "$(ok "$cpu_uit" 0.1)"
 printf '| CPU idle, music off, a help window scrolling | | %.2f s/min | | | |\n' "$cpu_help"
-printf '| Help tick, 3000 lines (slowest place) | | %.3f ms | | <= 1 ms | %s |\n' "$help_ms" "$(ok "$help_ms" 1)"
-printf '| Help tick that restarts the text | | %.3f ms | | <= 1 ms | %s |\n' "$herstart_ms" "$(ok "$herstart_ms" 1)"
-printf '| Slideshow change, 4000 x 3000 JPEG | | %.2f ms | | <= 16 ms | %s |\n' "$foto_ms" "$(ok "$foto_ms" 16)"
+printf '| Help tick, 3000 lines (slowest of three places), CPU | | %.3f ms | | <= 1 ms | %s |\n' "$help_ms" "$(ok "$help_ms" 1)"
+printf '| Help tick that restarts the text, CPU | | %.3f ms | | <= 1 ms | %s |\n' "$herstart_ms" "$(ok "$herstart_ms" 1)"
+printf '| Slideshow change, 4000 x 3000 JPEG, CPU | | %.2f ms | | <= 16 ms | %s |\n' "$foto_ms" "$(ok "$foto_ms" 16)"
 echo
 echo "Medians of $paren interleaved runs each; idle CPU over ${cpu_seconden} s windows; $(nproc) cores, load at the end $(cut -d' ' -f1-3 /proc/loadavg)."
