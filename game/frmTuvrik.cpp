@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -97,6 +98,7 @@ platform::Afbeelding* maakIcoon(QWidget* parent, const char* naam, const QString
     icoon->setGeometry(twRect(left, 7560, 630, 630));
     icoon->setPicture(platform::prent(prent));
     icoon->setToolTipText(tip);
+    icoon->setToetsbaar(true);
     return icoon;
 }
 } // namespace
@@ -114,6 +116,7 @@ frmTuvrik::frmTuvrik(spel::Toeval& toeval, spel::GeluidSpeler& geluid, QWidget* 
     resize(platform::tw(19080), platform::tw(12630));
 
     bouwScherm();
+    bouwToetsenbord();   // before verbind(): a panel closed by key hands its focus back first
     verbind();
 
     // Load: the series start runs before the window is first shown; the timers run from now on.
@@ -397,6 +400,9 @@ bool frmTuvrik::drukTelt(quint64 tijd)
 
 bool frmTuvrik::eventFilter(QObject* object, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && object->isWidgetType()
+        && toets(static_cast<QWidget*>(object), static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         const auto* muis = static_cast<QMouseEvent*>(event);
         if (muis->button() == Qt::LeftButton && !drukTelt(muis->timestamp()))
@@ -408,6 +414,7 @@ bool frmTuvrik::eventFilter(QObject* object, QEvent* event)
 void frmTuvrik::toon()
 {
     const spel::Scherm& s = m_spel->scherm();
+    const bool knopFocus = knopPlekHadFocus();
     auto zet = [](platform::Label* label, const std::string& tekst) {
         const QString nieuw = QString::fromStdString(tekst);
         if (label->text() != nieuw)
@@ -439,6 +446,12 @@ void frmTuvrik::toon()
     fraInstellen2->setVisible(s.instellenZichtbaar);
     fraInstellen3->setVisible(s.instellenZichtbaar);
     toonFoto();
+
+    // The arrows' hints, which the mouse brings up on every move, are also their names to
+    // screen readers.
+    imgPijl1->setToolTip(QString::fromStdString(m_spel->hintOp()));
+    imgPijl2->setToolTip(QString::fromStdString(m_spel->hintNeer()));
+    houdKnopFocus(knopFocus);
 }
 
 void frmTuvrik::toonFoto()
@@ -471,4 +484,141 @@ void frmTuvrik::closeEvent(QCloseEvent* event)
     // A close request from the window manager does what the close icon does.
     event->ignore();
     emit sluitenGevraagd();
+}
+
+// ---- Keyboard ----
+
+void frmTuvrik::bouwToetsenbord()
+{
+    img01->setAccessibleName(QStringLiteral("achtergrondfoto"));
+    Label5->setBuddy(lblAntwoord);   // "Gebruik de pijltjes" labels the counter
+
+    // Tab: the button at the spot, the six icons in their order, then the panels when open.
+    QList<QWidget*> volgorde { cmdJuist, cmdVolgende, cmdNogEens, imgInfo, imgMuziek, imgMuziek2, imgHelp,
+                               imgInstellen, imgSluiten, opt1, opt2, opt3, chkGeluid, cmdInstellen };
+    for (QRadioButton* optie : optMuziek)
+        volgorde << optie;
+    volgorde << cmdMuziekKeuze;
+    for (int i = 0; i + 1 < volgorde.size(); ++i)
+        setTabOrder(volgorde[i], volgorde[i + 1]);
+    for (QWidget* w : volgorde)
+        if (w != cmdJuist && w != cmdVolgende && w != cmdNogEens)   // those three are watched already
+            w->installEventFilter(this);
+
+    // A panel opened from the keyboard takes the focus once it shows; closed from inside, it
+    // hands the focus back to its icon before it hides.
+    connect(imgInstellen, &platform::Afbeelding::clicked, this, [this] {
+        if (imgInstellen->hasFocus() && fraInstellen2->isVisible())
+            (opt1->isChecked() ? opt1 : opt2->isChecked() ? opt2 : opt3)->setFocus(Qt::TabFocusReason);
+    }, Qt::QueuedConnection);
+    connect(imgMuziek2, &platform::Afbeelding::clicked, this, [this] {
+        if (imgMuziek2->hasFocus() && fraMuziek->isVisible()) {
+            QAbstractButton* gekozen = grpMuziek->checkedButton();
+            (gekozen ? gekozen : optMuziek[0])->setFocus(Qt::TabFocusReason);
+        }
+    }, Qt::QueuedConnection);
+    connect(cmdInstellen, &QPushButton::clicked, this, [this] {
+        if (fraInstellen2->isAncestorOf(focusWidget()) || fraInstellen3->isAncestorOf(focusWidget()))
+            imgInstellen->setFocus(Qt::TabFocusReason);
+    });
+    connect(cmdMuziekKeuze, &QPushButton::clicked, this, [this] {
+        if (fraMuziek->isAncestorOf(focusWidget()))
+            imgMuziek2->setFocus(Qt::TabFocusReason);
+    });
+}
+
+QPushButton* frmTuvrik::zichtbareKnop() const
+{
+    for (QPushButton* knop : { cmdJuist, cmdVolgende, cmdNogEens })
+        if (knop->isVisibleTo(this) && knop->isEnabled())
+            return knop;
+    return nullptr;
+}
+
+bool frmTuvrik::knopPlekHadFocus() const
+{
+    const QWidget* f = focusWidget();
+    return f == nullptr || f == this || f == cmdJuist || f == cmdVolgende || f == cmdNogEens;
+}
+
+void frmTuvrik::houdKnopFocus(bool hadFocus)
+{
+    // A button that hides would hand the focus on to the icons; it stays at the buttons' spot.
+    if (!hadFocus || !isVisible())
+        return;
+    if (QPushButton* knop = zichtbareKnop()) {
+        if (focusWidget() != knop)
+            knop->setFocus(Qt::OtherFocusReason);
+    } else if (focusWidget() != this) {
+        setFocus(Qt::OtherFocusReason);   // none stands there now; the next one takes it
+    }
+}
+
+void frmTuvrik::drukKnop(const QKeyEvent& event)
+{
+    if (event.isAutoRepeat())
+        return;   // a held key presses once, and never the button that its first press made appear
+    QPushButton* knop = zichtbareKnop();
+    if (knop && drukTelt(event.timestamp()))
+        knop->click();
+}
+
+bool frmTuvrik::toets(QWidget* doel, QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers andere = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (andere != Qt::NoModifier)
+        return false;
+    const int toets = event->key();
+    const bool keuzeRondje = qobject_cast<QRadioButton*>(doel) != nullptr;
+    const bool knopPlek = doel == this || doel == cmdJuist || doel == cmdVolgende || doel == cmdNogEens;
+    const bool paneelKnop = doel == cmdInstellen || doel == cmdMuziekKeuze;
+
+    switch (toets) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (keuzeRondje)
+            return false;   // in a panel the arrow keys go from option to option
+        [[fallthrough]];
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+        setAttribute(Qt::WA_KeyboardFocusChange);   // from now on the focus is marked
+        (toets == Qt::Key_Up || toets == Qt::Key_Plus ? imgPijl1 : imgPijl2)->druk();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (knopPlek) {
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            drukKnop(*event);
+            return true;
+        }
+        if (paneelKnop && toets != Qt::Key_Space) {
+            if (!event->isAutoRepeat())
+                static_cast<QPushButton*>(doel)->click();
+            return true;
+        }
+        return false;   // the icons, options and check box take these themselves
+    case Qt::Key_Escape: {
+        // Closes the panel that holds the focus, else the chooser, else the settings, each
+        // through its own button as a click would.
+        const bool inInstellen = fraInstellen2->isAncestorOf(doel) || fraInstellen3->isAncestorOf(doel);
+        if (fraMuziek->isVisible() && !inInstellen) {
+            cmdMuziekKeuze->click();
+            return true;
+        }
+        if (fraInstellen3->isVisible()) {
+            cmdInstellen->click();
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void frmTuvrik::keyPressEvent(QKeyEvent* event)
+{
+    if (!toets(this, event))
+        QWidget::keyPressEvent(event);
 }

@@ -102,6 +102,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void bouwScherm();
@@ -112,6 +113,16 @@ private:
     void voerUit(const spel::Opdracht& opdracht);
     void toon();
     void toonFoto();
+
+    // The keyboard: Up, Down, + and - step the counter as the arrows do; Return and Space press
+    // the button that stands at the three buttons' spot; Tab goes through that button, the six
+    // icons and the open panels; Escape closes an open panel.
+    void bouwToetsenbord();
+    bool toets(QWidget* doel, QKeyEvent* event);   // true when the key was used
+    void drukKnop(const QKeyEvent& event);
+    QPushButton* zichtbareKnop() const;
+    bool knopPlekHadFocus() const;
+    void houdKnopFocus(bool hadFocus);
 
     spel::GeluidSpeler& m_geluid;
     std::unique_ptr<spel::Spel> m_spel;
