@@ -1,22 +1,18 @@
 #include "Geluid.h"
 
+#include "platform/Bestand.h"
 #include "platform/GeluidSpeler.h"
 #include "platform/ProgrammaMap.h"
-
-#include <QFile>
 
 namespace Geluid {
 
 QByteArray LaadGeluid(const QString& naam)
 {
-    QFile bestand(platform::programmaPad(QStringLiteral("Geluid"), naam));
-    if (naam.isEmpty() || !bestand.open(QIODevice::ReadOnly))
+    if (naam.isEmpty())
         return {};
-    QByteArray beeld = bestand.readAll();
-    // A read that stopped short is a failure like any other.
-    if (bestand.error() != QFileDevice::NoError || beeld.size() != bestand.size())
-        return {};
-    return beeld;
+    // Only a regular file of sensible size; a read that stopped short is a failure like any other.
+    return platform::leesBestand(platform::programmaPad(QStringLiteral("Geluid"), naam), platform::kMaxGeluid)
+        .value_or(QByteArray());
 }
 
 void SpeelGeluid(const QByteArray& beeld)

@@ -1,8 +1,7 @@
 #include "HelpTekst.h"
 
+#include "platform/Bestand.h"
 #include "platform/Tekst.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +15,7 @@ int naasteEven(double v)
     return static_cast<int>(std::nearbyint(v));
 }
 
-QStringList splitsRegels(const QString& tekst, int max)
+QStringList splitsRegels(const QString& tekst, int max, int maxTekens)
 {
     QStringList regels;
     qsizetype begin = 0;
@@ -25,7 +24,7 @@ QStringList splitsRegels(const QString& tekst, int max)
         qsizetype eind = begin;
         while (eind < n && tekst[eind] != u'\r' && tekst[eind] != u'\n')
             ++eind;
-        regels.append(tekst.mid(begin, eind - begin));
+        regels.append(tekst.mid(begin, std::min<qsizetype>(eind - begin, std::max(0, maxTekens))));
         if (eind < n && tekst[eind] == u'\r' && eind + 1 < n && tekst[eind + 1] == u'\n')
             ++eind;
         begin = eind + 1;
@@ -36,15 +35,10 @@ QStringList splitsRegels(const QString& tekst, int max)
 LeesUitslag leesHelpTekst(const QString& pad)
 {
     LeesUitslag uitslag;
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> inhoud = platform::leesBestand(pad, platform::kMaxHelpTekst);
+    if (!inhoud)
         return uitslag;
-    const QByteArray inhoud = bestand.readAll();
-    const bool fout = bestand.error() != QFileDevice::NoError;
-    bestand.close();
-    if (fout)
-        return uitslag;
-    uitslag.regels = splitsRegels(platform::vanWindows1252(inhoud));
+    uitslag.regels = splitsRegels(platform::vanWindows1252(*inhoud));
     uitslag.gelukt = true;
     return uitslag;
 }

@@ -15,17 +15,23 @@ namespace help {
 // The help window holds at most this many lines; a longer text shows its first lines only.
 inline constexpr int kMaxRegels = 3000;
 
+// A line holds at most this many characters; more could never show in the help window.
+inline constexpr int kMaxTekens = 500;
+
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 int naasteEven(double v);
 
 // Splits text into lines. CR LF, CR alone and LF alone each end a line; a last line without a
-// line end still counts, an empty text has no lines. At most `max` lines are returned.
-QStringList splitsRegels(const QString& tekst, int max = kMaxRegels);
+// line end still counts, an empty text has no lines. At most `max` lines are returned, each cut
+// to its first `maxTekens` characters.
+QStringList splitsRegels(const QString& tekst, int max = kMaxRegels, int maxTekens = kMaxTekens);
 
 struct LeesUitslag
 {
-    bool gelukt = false;    // false when the file is missing or cannot be read
-    QStringList regels;     // at most kMaxRegels lines, without their line ends
+    bool gelukt = false;    // false when the file is missing, cannot be read, is no regular file
+                            // or is larger than platform::kMaxHelpTekst
+    QStringList regels;     // at most kMaxRegels lines of at most kMaxTekens characters, without
+                            // their line ends
 };
 
 // Opens the help text, reads it whole, closes it.

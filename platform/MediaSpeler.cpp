@@ -1,8 +1,8 @@
 #include "MediaSpeler.h"
 
 #include "AudioApparaat.h"
+#include "Bestand.h"
 
-#include <QFile>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -208,14 +208,13 @@ int MediaSpeler::PlayState() const
 
 void MediaSpeler::Play()
 {
-    QByteArray midi;
-    QFile bestand(bestand_);
-    if (!bestand_.isEmpty() && bestand.open(QIODevice::ReadOnly))
-        midi = bestand.readAll();
-    if (bestand.isOpen())
+    // Only a regular file of a tune's size is read; anything else plays nothing.
+    const std::optional<QByteArray> gelezen = leesBestand(bestand_, kMaxDeuntje);
+    QByteArray midi = gelezen.value_or(QByteArray());
+    if (gelezen)
         qCDebug(lcAudio).noquote() << "tune" << bestand_ << "read," << midi.size() << "bytes";
     else
-        qCDebug(lcAudio).noquote() << "tune" << bestand_ << "not readable:" << bestand.errorString();
+        qCDebug(lcAudio).noquote() << "tune" << bestand_ << "not read: missing, no regular file or too large";
     // A file that is no MIDI file we can read through plays nothing; it still stops what sounded,
     // as Play always means "this tune now".
     const double duur = midiDuur(midi);

@@ -18,8 +18,9 @@ namespace platform {
 //    sample frames the engine has mixed since Play: once PlayCount lengths have sounded, the
 //    state reads 0.
 //  - Play: returns at once; the tune sounds on by itself. Every Play reads the file anew and
-//    starts it from its beginning, also when the same tune sounds already. A missing file, or one
-//    that is no Standard MIDI File that can be read to its end, plays nothing.
+//    starts it from its beginning, also when the same tune sounds already. A missing file, one
+//    that is no regular file or larger than kMaxDeuntje, or one that is no Standard MIDI File
+//    that can be read to its end, plays nothing.
 //  - Stop: silences the tune; the player is stopped (0).
 //
 // There is one music channel for the run: Play on one player stops the tune of any other.

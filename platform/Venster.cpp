@@ -1,6 +1,10 @@
 #include "Venster.h"
 
+#include "Bestand.h"
+
 #include <QGuiApplication>
+#include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -58,7 +62,15 @@ QMessageBox* toonMelding(QWidget* parent, const QString& text, const QString& ti
 
 QPixmap laadFoto(const QString& path, const QSize& shownSize)
 {
-    QImageReader reader(path);
+    // Only a regular file of a photograph's size is decoded; anything else shows nothing.
+    const std::optional<QByteArray> inhoud = leesBestand(path, kMaxFoto);
+    if (!inhoud || inhoud->isEmpty())
+        return QPixmap();
+    QBuffer bron;
+    bron.setData(*inhoud);
+    bron.open(QIODevice::ReadOnly);
+    // Read as the format its name gives, as the file name would have told the reader.
+    QImageReader reader(&bron, QFileInfo(path).suffix().toLatin1());
     reader.setAutoTransform(true);
     const QSize full = reader.size();
     if (full.isValid() && shownSize.isValid() && !shownSize.isEmpty()

@@ -30,7 +30,7 @@ QString invoerVak(QWidget* parent, const QString& prompt, const QString& title);
 QMessageBox* toonMelding(QWidget* parent, const QString& text, const QString& title);
 
 // A photograph from a file, decoded straight at the size it is shown at. A missing or
-// unreadable file gives a null pixmap.
+// unreadable file, one that is no regular file or larger than kMaxFoto, gives a null pixmap.
 QPixmap laadFoto(const QString& path, const QSize& shownSize);
 
 } // namespace platform

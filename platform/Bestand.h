@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+// The largest data file of each kind the program reads. Generous for real data; anything
+// larger counts as a missing file.
+inline constexpr qint64 kMaxGeluid = 10 * 1024 * 1024;     // a sound effect
+inline constexpr qint64 kMaxFoto = 20 * 1024 * 1024;       // a photograph
+inline constexpr qint64 kMaxDeuntje = 2 * 1024 * 1024;     // a tune
+inline constexpr qint64 kMaxHelpTekst = 1 * 1024 * 1024;   // the help text
+
+// The whole content of a regular file of at most maxBytes bytes, or nothing.
+// Anything else gives nothing, at once and without waiting: a missing or unreadable file, a
+// folder, a FIFO, a device or socket (also behind a symbolic link), a file larger than
+// maxBytes, and a file that grows past maxBytes or fails while it is read. The reader never
+// holds more than maxBytes + 1 bytes.
+std::optional<QByteArray> leesBestand(const QString& pad, qint64 maxBytes);
+
+} // namespace platform
