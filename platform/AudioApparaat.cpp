@@ -1,5 +1,8 @@
 #include "AudioApparaat.h"
 
+#include "Afsluiten.h"
+#include "GeluidSpeler.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -407,7 +410,13 @@ bool AudioApparaat::speelEffectEnWacht(const QByteArray& wav)
     int frequentie = 0;
     {
         std::lock_guard<std::mutex> slot(s.m);
-        if (!s.klaar)
+        if (!s.klaar || afsluitenGevraagd())
+            return false;
+        // Only an image whose chunks fit in it, and whose sound is of a sensible length once it
+        // is converted to the device's rate: SDL would otherwise take the header at its word and
+        // ask for gigabytes.
+        const std::optional<WavKop> kop = leesWavKop(wav);
+        if (!kop || kop->seconden() > kMaxBronSeconden)
             return false;
         // Mix_LoadWAV_RW checks the image against its own length; a damaged header loads nothing.
         SDL_RWops* bron = SDL_RWFromConstMem(wav.constData(), static_cast<int>(wav.size()));
@@ -416,7 +425,10 @@ bool AudioApparaat::speelEffectEnWacht(const QByteArray& wav)
         chunk = Mix_LoadWAV_RW(bron, 1);
         if (!chunk)
             return false;
-        lengteFrames = chunk->alen / static_cast<Uint32>(s.bytesPerFrame);
+        // An effect is short: a longer sound is cut off.
+        const auto maxFrames = static_cast<std::int64_t>(kMaxEffectSeconden * s.frequentie);
+        lengteFrames = std::min<std::int64_t>(chunk->alen / static_cast<Uint32>(s.bytesPerFrame), maxFrames);
+        chunk->alen = static_cast<Uint32>(lengteFrames * s.bytesPerFrame);
         if (lengteFrames == 0) {
             Mix_FreeChunk(chunk);
             return false;
@@ -437,17 +449,22 @@ bool AudioApparaat::speelEffectEnWacht(const QByteArray& wav)
 
     // Wait until the mixer has run out of the sound and the buffer holding its last samples has
     // gone to the device. A device that stops mixing can't hold us longer than the sound plus two
-    // seconds.
+    // seconds. A request to end the program ends the wait too: we look at it a few times a second.
     const auto uiterst = std::chrono::steady_clock::now()
         + std::chrono::milliseconds(2000 + lengteFrames * 1000 / std::max(1, frequentie));
     bool opTijd = true;
     {
         std::unique_lock<std::mutex> effectSlot(s.effectM);
         const auto k = static_cast<std::size_t>(kanaal);
-        opTijd = s.effectCv.wait_until(effectSlot, uiterst, [&] {
+        const auto klaar = [&] {
             return s.afgesloten
                 || (s.kanaalTeller[k] > tellersVooraf[k] && s.frames.load() >= s.kanaalEinde[k] + 2 * std::int64_t{s.bufferFrames});
-        });
+        };
+        while (!(opTijd = klaar())) {
+            if (afsluitenGevraagd() || std::chrono::steady_clock::now() >= uiterst)
+                break;
+            s.effectCv.wait_until(effectSlot, std::min(uiterst, std::chrono::steady_clock::now() + std::chrono::milliseconds(20)));
+        }
     }
 
     std::lock_guard<std::mutex> slot(s.m);
