@@ -42,6 +42,19 @@ QString Toepassing::naamTitel()
     return QStringLiteral("JE NAAM IS ...");
 }
 
+QString Toepassing::naamOpEenRegel(const QString& antwoord)
+{
+    // A pasted name may hold line breaks, tabs and other control characters; on the end screen
+    // they would break the name over the farewell. Each becomes a blank.
+    QString naam = antwoord;
+    for (QChar& teken : naam) {
+        const QChar::Category soort = teken.category();
+        if (soort == QChar::Other_Control || soort == QChar::Separator_Line || soort == QChar::Separator_Paragraph)
+            teken = QLatin1Char(' ');
+    }
+    return naam;
+}
+
 void Toepassing::start()
 {
     m_intro = std::make_unique<frmIntro>();
@@ -71,7 +84,7 @@ void Toepassing::opstarten()
 
     // 3 to 5. The player name.
     const QString antwoord = platform::invoerVak(m_hoofd.get(), naamVraag(), naamTitel());
-    m_naam = antwoord;
+    m_naam = naamOpEenRegel(antwoord);
     if (m_naam.isEmpty())
         m_naam = QStringLiteral("vriendje");
 

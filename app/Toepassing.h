@@ -36,6 +36,8 @@ public:
 
     static QString naamVraag();
     static QString naamTitel();
+    // The answered name on one line: line breaks and other control characters become blanks.
+    static QString naamOpEenRegel(const QString& antwoord);
 
 signals:
     void opgestart();   // the start-up sequence has ended
