@@ -1,5 +1,6 @@
 #include "app/SysteemGeluid.h"
 #include "app/Toepassing.h"
+#include "platform/Afsluiten.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -22,8 +23,16 @@ int main(int argc, char* argv[])
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtNl);
 
-    SysteemGeluid geluid;
-    Toepassing toepassing(geluid);
-    toepassing.start();
-    return app.exec();
+    // SIGTERM and SIGINT end the program in order, also while a sound holds the screen.
+    platform::vangAfsluitSignalen();
+
+    int uitkomst = 0;
+    {
+        SysteemGeluid geluid;
+        Toepassing toepassing(geluid);
+        toepassing.start();
+        uitkomst = app.exec();
+    }
+    platform::beeindigNaSignaal();
+    return uitkomst;
 }
