@@ -2,9 +2,10 @@
 
 // One whole run of the program through its real windows, the way a child goes through it: the
 // intro, the name prompt, a series of 10 exercises (some right, some wrong) to "Nog eens ?",
-// every photograph of the slideshow, a tune from the chooser, a help window that opens and
-// closes, and the end screen to the program's end. The timers of the intro, the slideshow, the
-// help window and the end screen are fired directly, so a run takes no waiting.
+// every photograph of the slideshow, a tune from the chooser, the music off and on, a help
+// window that opens and closes, and the end screen to the program's end. The timers of the
+// intro, the slideshow, the help window and the end screen are fired directly, so a run takes
+// no waiting.
 //
 // A watchdog bounds every run: a run that takes longer than the bound ends the whole test
 // program with a message naming the run, so that a hang fails instead of blocking.
@@ -178,7 +179,7 @@ inline Verslag speel(const QString& naam, int deuntje = 0)
         v.fotos.insert(hoofd->spel().scherm().foto);
     }
 
-    // A tune from the chooser, the music off and on again.
+    // A tune from the chooser.
     if (deuntje > 0) {
         QTest::mouseClick(hoofd->imgMuziek2, Qt::LeftButton);
         for (int i = 0; i < 7; ++i)
@@ -186,7 +187,7 @@ inline Verslag speel(const QString& naam, int deuntje = 0)
                 hoofd->optMuziek[static_cast<std::size_t>(i)]->click();
         hoofd->cmdMuziekKeuze->click();
     }
-    QTest::mouseClick(hoofd->imgMuziek, Qt::LeftButton);
+    // The music goes off for the series (the sounds are mixed faster without it) and on again.
     QTest::mouseClick(hoofd->imgMuziek, Qt::LeftButton);
 
     // A series of 10: the odd ones answered right, the even ones wrong.
@@ -202,6 +203,7 @@ inline Verslag speel(const QString& naam, int deuntje = 0)
         hoofd->cmdVolgende->click();   // after the tenth: the series-complete message
     }
     v.nogEens = hoofd->cmdNogEens->isVisible() && hoofd->cmdNogEens->isEnabled();
+    QTest::mouseClick(hoofd->imgMuziek, Qt::LeftButton);
 
     // A help window opens, scrolls a while and closes.
     QTest::mouseClick(hoofd->imgHelp, Qt::LeftButton);
