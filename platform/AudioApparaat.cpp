@@ -141,6 +141,7 @@ struct AudioApparaat::Staat
     std::condition_variable effectCv;
     std::vector<std::int64_t> kanaalTeller = std::vector<std::int64_t>(aantalKanalen, 0);
     std::vector<std::int64_t> kanaalEinde = std::vector<std::int64_t>(aantalKanalen, 0);
+    AudioApparaat::EffectStand laatsteEffect;
 
     void startMuziek(const void* wie, const QByteArray& midi, int keer, double duur);
     void gooiMuziekWeg();
@@ -379,16 +380,33 @@ void AudioApparaat::stopMuziek(const void* eigenaar)
 
 bool AudioApparaat::muziekKlinkt(const void* eigenaar) const
 {
+    return muziekStand(eigenaar).klinkt;
+}
+
+AudioApparaat::MuziekStand AudioApparaat::muziekStand(const void* eigenaar) const
+{
     std::lock_guard<std::mutex> slot(staat_->m);
+    MuziekStand stand;
+    stand.frame = staat_->frames.load();
+    stand.beginFrame = staat_->startFrame;
     if (staat_->eigenaar != eigenaar)
-        return false;
-    if (!staat_->klaar)
-        return staat_->wachtend;
+        return stand;
+    if (!staat_->klaar) {
+        stand.klinkt = staat_->wachtend;
+        return stand;
+    }
     if (!staat_->muziek || !Mix_PlayingMusic())
-        return false;
-    if (staat_->eindFrames > 0 && staat_->frames.load() - staat_->startFrame >= staat_->eindFrames)
-        return false;
-    return true;
+        return stand;
+    if (staat_->eindFrames > 0 && stand.frame - staat_->startFrame >= staat_->eindFrames)
+        return stand;
+    stand.klinkt = true;
+    return stand;
+}
+
+AudioApparaat::EffectStand AudioApparaat::laatsteEffect() const
+{
+    std::lock_guard<std::mutex> slot(staat_->m);
+    return staat_->laatsteEffect;
 }
 
 bool AudioApparaat::mixerSpeeltMuziek() const
@@ -440,6 +458,7 @@ bool AudioApparaat::speelEffectEnWacht(const QByteArray& wav)
             std::lock_guard<std::mutex> effectSlot(s.effectM);
             tellersVooraf = s.kanaalTeller;
         }
+        s.laatsteEffect = { s.frames.load(), 0 };
         kanaal = Mix_PlayChannel(-1, chunk, 0);
         if (kanaal < 0) {
             Mix_FreeChunk(chunk);
@@ -468,6 +487,10 @@ bool AudioApparaat::speelEffectEnWacht(const QByteArray& wav)
     }
 
     std::lock_guard<std::mutex> slot(s.m);
+    if (opTijd) {
+        std::lock_guard<std::mutex> effectSlot(s.effectM);
+        s.laatsteEffect.eindFrame = s.kanaalEinde[static_cast<std::size_t>(kanaal)];
+    }
     if (s.klaar) {
         if (!opTijd)
             Mix_HaltChannel(kanaal);

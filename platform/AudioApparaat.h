@@ -62,6 +62,15 @@ public:
     void stopMuziek(const void* eigenaar);
     // True while a tune started by eigenaar sounds (or waits for the device to open).
     bool muziekKlinkt(const void* eigenaar) const;
+    // The same, read together with the engine's clock: whether eigenaar's tune sounds, the frame
+    // at which that was read, and the frame at which the tune that sounds now was started.
+    struct MuziekStand
+    {
+        bool klinkt = false;
+        std::int64_t frame = 0;
+        std::int64_t beginFrame = 0;
+    };
+    MuziekStand muziekStand(const void* eigenaar) const;
     // What the mixer itself reports about the music (for tests of its behaviour).
     bool mixerSpeeltMuziek() const;
 
@@ -71,6 +80,14 @@ public:
     // end. Nothing sounds for an image that is no playable WAV or while the device is not ready.
     // Returns false when nothing was played.
     bool speelEffectEnWacht(const QByteArray& wav);
+    // Where the last effect that was played lay on the engine's clock: the frame at which it was
+    // started and the one at which the mixer ran out of it (both 0 before the first one).
+    struct EffectStand
+    {
+        std::int64_t beginFrame = 0;
+        std::int64_t eindFrame = 0;
+    };
+    EffectStand laatsteEffect() const;
 
     // Closes the device; later calls are silent no-ops.
     void sluit();

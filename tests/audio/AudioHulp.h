@@ -128,6 +128,30 @@ inline bool wachtTotFrame(std::int64_t frame)
     return true;
 }
 
+// Reads the state of eigenaar's tune, with the frame it was read at, until frame `tot` has been
+// mixed. Returns how many readings disagreed with "sounds until frame `einde`, silent from
+// there on"; the readings on both sides of `einde` are counted in voor and na.
+struct Lezingen
+{
+    int fout = 0, voor = 0, na = 0;
+};
+inline Lezingen leesTot(const void* eigenaar, std::int64_t einde, std::int64_t tot)
+{
+    Lezingen l;
+    QElapsedTimer klok;
+    klok.start();
+    for (;;) {
+        const auto stand = platform::AudioApparaat::instantie().muziekStand(eigenaar);
+        const bool moet = stand.frame < einde;
+        (moet ? l.voor : l.na) += 1;
+        if (stand.klinkt != moet)
+            ++l.fout;
+        if (stand.frame >= tot || klok.elapsed() > 30000)
+            return l;
+        QThread::usleep(500);
+    }
+}
+
 inline std::int64_t frames(double seconden)
 {
     return std::llround(seconden * apparaat().frequentie());

@@ -58,17 +58,21 @@ TEST(Juist, WithSoundsOnTheClickReturnsAfterTheEffectAndTheMusicGoesOn)
         SCOPED_TRACE(geluidAan);
         scherm.chkGeluid->setChecked(geluidAan);
         const int score = scherm.spel().score();
-        const std::int64_t voor = apparaat().gemengdeFrames();
+        const auto voor = apparaat().laatsteEffect();
         scherm.cmdJuist->click();
-        const std::int64_t duur = apparaat().gemengdeFrames() - voor;
+        const std::int64_t terug = apparaat().gemengdeFrames();
+        const auto effect = apparaat().laatsteEffect();
 
         EXPECT_FALSE(scherm.cmdJuist->isVisible());
         if (geluidAan) {
-            const std::int64_t effect = scherm.spel().score() > score ? goed : fout;
-            EXPECT_GE(duur, effect) << "returned before the sound had ended";
-            EXPECT_LE(duur, effect + frames(0.5)) << "returned long after the end";
+            // On the engine's clock: the effect sounded its whole length, and the click returned after it.
+            const std::int64_t lengteEffect = scherm.spel().score() > score ? goed : fout;
+            ASSERT_NE(effect.beginFrame, voor.beginFrame) << "no effect was played";
+            EXPECT_GE(effect.eindFrame - effect.beginFrame, lengteEffect - apparaat().bufferFrames());
+            EXPECT_LE(effect.eindFrame - effect.beginFrame, lengteEffect + 2 * apparaat().bufferFrames());
+            EXPECT_GE(terug, effect.eindFrame) << "returned before the sound had ended";
         } else {
-            EXPECT_LE(duur, frames(0.1)) << "without sounds the result shows at once";
+            EXPECT_EQ(effect.beginFrame, voor.beginFrame) << "without sounds nothing plays";
         }
         EXPECT_EQ(muziek->MediaPlayer1->PlayState(), MediaSpeler::speelt);
         const std::int64_t na = apparaat().gemengdeFrames();

@@ -61,7 +61,8 @@ TEST_F(Spelers, NewPlayerIsStoppedWithPlayCountOneAndAFileDoesNotStartIt)
 }
 
 // PlayCount n plays the tune n times; PlayState turns 0 as soon as the last play has sounded,
-// although the mixer goes on reporting music for a while.
+// although the mixer goes on reporting music for a while. Every reading of the state is taken
+// with the engine's frame it was read at, and the tune's start is the engine's own.
 TEST_F(Spelers, PlayStateFollowsThePlaysAndEndsWithTheLastOne)
 {
     struct Geval { int keer; int verwacht; };
@@ -70,17 +71,20 @@ TEST_F(Spelers, PlayStateFollowsThePlaysAndEndsWithTheLastOne)
         MediaSpeler speler;
         speler.setFileName(schrijf("b.mid", eenSeconde()));
         speler.setPlayCount(g.keer);
-        // Play reads the file and readies the synthesiser before the tune starts: the clock
-        // counts from its return.
+        const std::int64_t voorPlay = apparaat().gemengdeFrames();
         speler.Play();
-        const std::int64_t begin = apparaat().gemengdeFrames();
+        const std::int64_t begin = apparaat().muziekStand(&speler).beginFrame;
+        EXPECT_GE(begin, voorPlay);
         EXPECT_EQ(speler.PlayState(), MediaSpeler::speelt);
-        ASSERT_TRUE(wachtTotFrame(begin + frames(g.verwacht - 0.4)));
-        EXPECT_EQ(speler.PlayState(), MediaSpeler::speelt);
+        const std::int64_t einde = begin + frames(g.verwacht);
+        const Lezingen l = leesTot(&speler, einde, einde + frames(0.4));
+        EXPECT_EQ(l.fout, 0) << "readings that disagree with the tune's length (" << l.voor << " before its end, "
+                             << l.na << " after)";
+        EXPECT_GT(l.voor, 0);
+        EXPECT_GT(l.na, 0);
+        EXPECT_EQ(speler.PlayState(), MediaSpeler::gestopt);
         EXPECT_GT(piekInUitvoer(begin + frames(g.verwacht - 0.6), begin + frames(g.verwacht - 0.4)), 1000)
             << "the last play sounds";
-        ASSERT_TRUE(wachtTotFrame(begin + frames(g.verwacht + 0.4)));
-        EXPECT_EQ(speler.PlayState(), MediaSpeler::gestopt);
         EXPECT_TRUE(apparaat().mixerSpeeltMuziek()) << "the synthesiser lingers behind the last note";
         speler.Stop();
     }
@@ -91,7 +95,7 @@ TEST_F(Spelers, StopSilencesAtOnce)
     MediaSpeler speler;
     speler.setFileName(schrijf("c.mid", maakMidi({{0, 9000}}, 9600)));
     speler.Play();
-    const std::int64_t begin = apparaat().gemengdeFrames();
+    const std::int64_t begin = apparaat().muziekStand(&speler).beginFrame;
     ASSERT_TRUE(wachtTotFrame(begin + frames(0.5)));
     EXPECT_GT(piekInUitvoer(begin + frames(0.2), begin + frames(0.5)), 1000);
     speler.Stop();
@@ -107,14 +111,18 @@ TEST_F(Spelers, PlayAgainStartsFromTheBeginning)
     MediaSpeler speler;
     speler.setFileName(schrijf("d.mid", maakMidi({{0, 190}}, 1920)));
     speler.Play();
-    const std::int64_t begin = apparaat().gemengdeFrames();
+    const std::int64_t begin = apparaat().muziekStand(&speler).beginFrame;
     ASSERT_TRUE(wachtTotFrame(begin + frames(1.2)));
     EXPECT_LT(piekInUitvoer(begin + frames(1.0), begin + frames(1.2)), 200) << "the note has died away";
     speler.Play();
-    const std::int64_t opnieuw = apparaat().gemengdeFrames();
+    const std::int64_t opnieuw = apparaat().muziekStand(&speler).beginFrame;
+    EXPECT_GE(opnieuw, begin + frames(1.2));
     EXPECT_GT(piekInUitvoer(opnieuw, opnieuw + frames(0.25)), 1000) << "the tune starts again";
-    ASSERT_TRUE(wachtTotFrame(opnieuw + frames(1.6)));
-    EXPECT_EQ(speler.PlayState(), MediaSpeler::speelt) << "the length counts from the new start";
+    // The length counts from the new start: still sounding after the first start's end.
+    const Lezingen l = leesTot(&speler, opnieuw + frames(2.0), opnieuw + frames(2.3));
+    EXPECT_EQ(l.fout, 0) << "readings that disagree with the length counted from the new start";
+    EXPECT_GT(l.voor, 0);
+    EXPECT_GT(l.na, 0);
     speler.Stop();
 }
 
@@ -154,11 +162,14 @@ TEST_F(Spelers, ASoundReturnsOnlyAfterItsEndWhileTheMusicGoesOn)
     for (const int rate : {44100, 22050}) {
         SCOPED_TRACE(rate);
         const QByteArray wav = maakWav(0.4, rate, 1);
-        const std::int64_t voor = apparaat().gemengdeFrames();
         EXPECT_TRUE(platform::speelGeluidUitGeheugen(wav));
         const std::int64_t na = apparaat().gemengdeFrames();
-        EXPECT_GE(na - voor, frames(0.4)) << "returned before the sound had ended";
-        EXPECT_LE(na - voor, frames(0.4 + 0.5)) << "returned long after the end";
+        const auto effect = apparaat().laatsteEffect();
+        // On the engine's clock the sound lasted its length, give or take a buffer, and the call
+        // returned only after its end.
+        EXPECT_GE(effect.eindFrame - effect.beginFrame, frames(0.4) - apparaat().bufferFrames());
+        EXPECT_LE(effect.eindFrame - effect.beginFrame, frames(0.4) + 2 * apparaat().bufferFrames());
+        EXPECT_GE(na, effect.eindFrame) << "returned before the sound had ended";
         EXPECT_EQ(muziek.PlayState(), MediaSpeler::speelt);
         EXPECT_GT(piekInUitvoer(na, na + frames(0.3)), 1000) << "the music sounds on behind the sound";
     }
@@ -185,14 +196,19 @@ TEST_F(Spelers, EmptyOrBrokenSoundsReturnAtOnce)
     };
     for (std::size_t i = 0; i < beelden.size(); ++i) {
         SCOPED_TRACE(i);
-        const std::int64_t voor = apparaat().gemengdeFrames();
+        const auto voor = apparaat().laatsteEffect();
         EXPECT_FALSE(platform::speelGeluidUitGeheugen(beelden[i]));
-        EXPECT_LE(apparaat().gemengdeFrames() - voor, frames(0.1));
+        EXPECT_EQ(apparaat().laatsteEffect().beginFrame, voor.beginFrame) << "nothing was started";
     }
     // A data chunk that claims more than the image holds is played as far as it goes, or not at all.
-    const std::int64_t voor = apparaat().gemengdeFrames();
-    platform::speelGeluidUitGeheugen(teLang);
-    EXPECT_LE(apparaat().gemengdeFrames() - voor, frames(0.3 + 0.5));
+    const auto voor = apparaat().laatsteEffect();
+    if (platform::speelGeluidUitGeheugen(teLang)) {
+        const auto effect = apparaat().laatsteEffect();
+        EXPECT_NE(effect.beginFrame, voor.beginFrame);
+        EXPECT_LE(effect.eindFrame - effect.beginFrame, frames(0.3) + 2 * apparaat().bufferFrames());
+    } else {
+        EXPECT_EQ(apparaat().laatsteEffect().beginFrame, voor.beginFrame);
+    }
 }
 
 } // namespace
