@@ -159,6 +159,8 @@ TEST(Opstart, ClicksAndKeysOnTheIntroChangeNothing)
     ASSERT_TRUE(intro);
     QSignalSpy opstarten(intro, &frmIntro::opstarten);
     intro->show();
+    intro->activateWindow();   // keys and shortcuts reach it as they would on a desktop
+    EXPECT_TRUE(QTest::qWaitForWindowActive(intro));
     QTest::mouseClick(intro, Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseDClick(intro, Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseClick(intro->imgMiravo, Qt::LeftButton);

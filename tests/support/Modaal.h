@@ -26,6 +26,12 @@ public:
         QObject::connect(&m_kijker, &QTimer::timeout, [this] { kijk(); });
         m_kijker.start();
     }
+    // A blocking call that returned without ever opening the dialog is a failure too.
+    ~ModaalAntwoord()
+    {
+        if (!m_beantwoord && !m_gefaald)
+            ADD_FAILURE() << "the expected modal dialog never opened";
+    }
     bool beantwoord() const { return m_beantwoord; }
 
 private:
@@ -41,6 +47,7 @@ private:
         if (modaal == nullptr && !m_grens.hasExpired())
             return;
         m_kijker.stop();
+        m_gefaald = true;
         ADD_FAILURE() << (modaal ? "another modal dialog is open: " + modaal->objectName().toStdString()
                                  : std::string("no modal dialog appeared"));
         if (auto* dialoog = qobject_cast<QDialog*>(modaal))
@@ -51,6 +58,7 @@ private:
     QDeadlineTimer m_grens;
     QTimer m_kijker;
     bool m_beantwoord = false;
+    bool m_gefaald = false;
 };
 
 } // namespace nep
