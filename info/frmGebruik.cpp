@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Label.h"
 #include "platform/Tekst.h"
+#include "platform/TweeRegelKnop.h"
 #include "platform/Twips.h"
 #include "platform/Venster.h"
 
@@ -18,11 +19,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QStyleOptionButton>
-#include <QStylePainter>
-
-#include <array>
 
 // The agreement text is compiled into this static library; resources must be initialised
 // outside any namespace.
@@ -35,38 +31,6 @@ using platform::arial;
 using platform::twRect;
 
 namespace {
-
-// A push button whose caption wraps at word boundaries when it is wider than the button, as the
-// agree button's long caption must on its two-line face. "&" still marks the Alt shortcut.
-class TweeRegelKnop : public QPushButton
-{
-public:
-    TweeRegelKnop(const QString& caption, QWidget* parent)
-        : QPushButton(caption, parent)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionButton optie;
-        initStyleOption(&optie);
-        const QString caption = optie.text;
-        optie.text.clear();
-        painter.drawControl(QStyle::CE_PushButton, optie);
-
-        QRect vak = style()->subElementRect(QStyle::SE_PushButtonContents, &optie, this);
-        if (isDown())
-            vak.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &optie, this),
-                          style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &optie, this));
-        int vlaggen = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
-        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &optie, this))
-            vlaggen |= Qt::TextHideMnemonic;
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        painter.drawText(vak, vlaggen, caption);
-    }
-};
 
 // The two contact labels are links to screen readers: named by their text, with the address they
 // open as description and a press action that opens it.
@@ -223,7 +187,7 @@ void frmGebruik::bouwScherm()
     tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Text2->setPlainText(tekst);
 
-    cmdSluit = new TweeRegelKnop(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+    cmdSluit = new platform::TweeRegelKnop(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
     cmdSluit->setGeometry(twRect(4680, 7440, 3375, 615));
     cmdSluit->setFont(arial(9.75, true));
     cmdSluit->setAutoDefault(false);
