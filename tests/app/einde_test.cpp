@@ -16,9 +16,6 @@
 #include <QTest>
 #include <QTimer>
 
-using platform::tw;
-using platform::twRect;
-
 namespace {
 
 // Points the program folder elsewhere for one test.
@@ -37,6 +34,7 @@ struct AndereMap
 
 TEST(frmEinde, WindowAndControls)
 {
+    ASSERT_DOUBLE_EQ(platform::twipsPerPixel(), 15.0);   // the offscreen screen is 96 DPI: places in pixels
     frmEinde scherm(QStringLiteral("Anna"));
     EXPECT_EQ(scherm.windowTitle(), QStringLiteral("  TUVRIK"));
     EXPECT_FALSE(scherm.windowFlags() & Qt::WindowSystemMenuHint);
@@ -51,9 +49,9 @@ TEST(frmEinde, WindowAndControls)
         QColor kleur;
     };
     const Regel regels[] = {
-        { scherm.Label2, QPoint(tw(3600), tw(600)), 20.25, QColor(0, 0, 0xC0) },
-        { scherm.lblNaam, QPoint(tw(5520), tw(600)), 20.25, QColor(0xC0, 0, 0) },
-        { scherm.Label1, QPoint(tw(3600), tw(1200)), 15.75, QColor(0, 0, 0xC0) },
+        { scherm.Label2, QPoint(240, 40), 20.25, QColor(0, 0, 0xC0) },
+        { scherm.lblNaam, QPoint(368, 40), 20.25, QColor(0xC0, 0, 0) },
+        { scherm.Label1, QPoint(240, 80), 15.75, QColor(0, 0, 0xC0) },
     };
     for (const Regel& r : regels) {
         SCOPED_TRACE(r.label->text().toStdString());
@@ -66,19 +64,19 @@ TEST(frmEinde, WindowAndControls)
         EXPECT_EQ(r.label->textFormat(), Qt::PlainText);
     }
     EXPECT_EQ(scherm.Label2->text(), QStringLiteral("Bedankt,"));
-    EXPECT_EQ(scherm.Label1->geometry(), twRect(3600, 1200, 4815, 1455));
+    EXPECT_EQ(scherm.Label1->geometry(), QRect(240, 80, 321, 97));
     EXPECT_TRUE(scherm.Label1->wordWrap());
 
     // The photograph lies behind everything, the two lines draw its right and bottom edges.
-    EXPECT_EQ(scherm.imgEinde->geometry(), twRect(0, 0, 12015, 8415));
+    EXPECT_EQ(scherm.imgEinde->geometry(), QRect(0, 0, 801, 561));
     EXPECT_EQ(scherm.children().indexOf(scherm.imgEinde), 0);
     const QRect onder = scherm.Line4->geometry();
     const QRect rechts = scherm.Line5->geometry();
-    EXPECT_TRUE(onder.top() <= tw(8400) && tw(8400) <= onder.bottom());
-    EXPECT_TRUE(onder.left() <= 0 && onder.right() >= tw(12000));
+    EXPECT_TRUE(onder.top() <= 560 && 560 <= onder.bottom());
+    EXPECT_TRUE(onder.left() <= 0 && onder.right() >= 800);
     EXPECT_LE(onder.height(), 3);
-    EXPECT_TRUE(rechts.left() <= tw(12000) && tw(12000) <= rechts.right());
-    EXPECT_TRUE(rechts.top() <= 0 && rechts.bottom() >= tw(8400));
+    EXPECT_TRUE(rechts.left() <= 800 && 800 <= rechts.right());
+    EXPECT_TRUE(rechts.top() <= 0 && rechts.bottom() >= 560);
     EXPECT_LE(rechts.width(), 3);
 
     // "Bedankt," and the name stand on one line, the name to its right.
@@ -139,13 +137,13 @@ TEST(frmEinde, NameExactlyAsTypedGrowingToTheRight)
         EXPECT_EQ(naam->textFormat(), Qt::PlainText);
         EXPECT_TRUE(naam->autoSize());
         // Left and top edges stay; the width follows the text.
-        EXPECT_EQ(naam->pos(), QPoint(tw(5520), tw(600)));
+        EXPECT_EQ(naam->pos(), QPoint(368, 40));
         EXPECT_GE(naam->width(), naam->fontMetrics().horizontalAdvance(g.getoond.trimmed()));
     }
 
     frmEinde kort(QStringLiteral("Jo"));
     frmEinde lang(gevallen[5].naam);
-    EXPECT_GT(lang.lblNaam->width(), tw(1590));
+    EXPECT_GT(lang.lblNaam->width(), 106);
     EXPECT_GT(lang.lblNaam->width(), 3 * kort.lblNaam->width());
 }
 

@@ -18,7 +18,6 @@
 #include <QTextLayout>
 #include <QTest>
 
-using platform::twRect;
 
 namespace {
 
@@ -52,6 +51,7 @@ TEST(frmGebruik, WindowWithoutControlBox)
 
 TEST(frmGebruik, ControlsAsLaidOut)
 {
+    ASSERT_DOUBLE_EQ(platform::twipsPerPixel(), 15.0);   // the offscreen screen is 96 DPI: places in pixels
     QWidget hoofd;
     frmGebruik scherm(&hoofd);
     scherm.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -67,11 +67,11 @@ TEST(frmGebruik, ControlsAsLaidOut)
     };
     const QColor blauw(0, 0, 0xFF);
     const Regel regels[] = {
-        { scherm.lblEmail, QStringLiteral("E-mail : "), twRect(3840, 240, 1095, 375), 12, false, blauw },
-        { scherm.lblMail, frmGebruik::contactAdres() + QLatin1Char(' '), twRect(5760, 240, 3255, 375), 12, true, blauw },
-        { scherm.lblWebsite, QStringLiteral("Website : "), twRect(3840, 1680, 1455, 375), 12, false, blauw },
-        { scherm.lblURL, frmGebruik::getoondAdres(), twRect(5760, 1680, 3735, 375), 12, true, blauw },
-        { scherm.lblGebruik, QStringLiteral("GEBRUIKSOVEREENKOMST"), twRect(360, 2760, 4455, 495), 14.25, true,
+        { scherm.lblEmail, QStringLiteral("E-mail : "), QRect(256, 16, 73, 25), 12, false, blauw },
+        { scherm.lblMail, frmGebruik::contactAdres() + QLatin1Char(' '), QRect(384, 16, 217, 25), 12, true, blauw },
+        { scherm.lblWebsite, QStringLiteral("Website : "), QRect(256, 112, 97, 25), 12, false, blauw },
+        { scherm.lblURL, frmGebruik::getoondAdres(), QRect(384, 112, 249, 25), 12, true, blauw },
+        { scherm.lblGebruik, QStringLiteral("GEBRUIKSOVEREENKOMST"), QRect(24, 184, 297, 33), 14.25, true,
           QColor(0xFF, 0, 0) },
     };
     for (const Regel& r : regels) {
@@ -87,17 +87,17 @@ TEST(frmGebruik, ControlsAsLaidOut)
     }
 
     // The two links show the hand; the hidden curHand holds its picture.
-    EXPECT_EQ(scherm.lblMail->cursor().shape(), scherm.lblURL->cursor().shape());
     EXPECT_TRUE(scherm.lblMail->testAttribute(Qt::WA_SetCursor));
     EXPECT_TRUE(scherm.lblURL->testAttribute(Qt::WA_SetCursor));
     EXPECT_FALSE(scherm.curHand->isVisibleTo(&scherm));
-    if (!scherm.curHand->picture().isNull()) {
-        EXPECT_EQ(scherm.lblMail->cursor().shape(), Qt::BitmapCursor);
-        EXPECT_EQ(scherm.lblMail->cursor().hotSpot(), QPoint(13, 5));
+    ASSERT_FALSE(scherm.curHand->picture().isNull());
+    for (QWidget* link : { static_cast<QWidget*>(scherm.lblMail), static_cast<QWidget*>(scherm.lblURL) }) {
+        EXPECT_EQ(link->cursor().shape(), Qt::BitmapCursor);
+        EXPECT_EQ(link->cursor().hotSpot(), QPoint(13, 5));
     }
 
     // The logo, stretched to its frame.
-    EXPECT_EQ(scherm.imgMiravo->geometry(), twRect(360, 240, 3240, 2220));
+    EXPECT_EQ(scherm.imgMiravo->geometry(), QRect(24, 16, 216, 148));
 
     // The shown and the opened web address are two values.
     EXPECT_NE(frmGebruik::getoondAdres(), frmGebruik::geopendAdres());
@@ -105,7 +105,7 @@ TEST(frmGebruik, ControlsAsLaidOut)
 
     // The agree button with its Alt shortcut.
     EXPECT_EQ(scherm.cmdSluit->text(), QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
-    EXPECT_EQ(scherm.cmdSluit->geometry(), twRect(4680, 7440, 3375, 615));
+    EXPECT_EQ(scherm.cmdSluit->geometry(), QRect(312, 496, 225, 41));
     EXPECT_DOUBLE_EQ(scherm.cmdSluit->font().pointSizeF(), 9.75);
     EXPECT_TRUE(scherm.cmdSluit->font().bold());
     EXPECT_EQ(scherm.cmdSluit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_A));
@@ -120,7 +120,7 @@ TEST(frmGebruik, AgreementTextIsReadOnlyWrappedAndScrollable)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
 
     QPlainTextEdit* tekst = scherm.Text2;
-    EXPECT_EQ(tekst->geometry(), twRect(360, 3360, 11535, 3735));
+    EXPECT_EQ(tekst->geometry(), QRect(24, 224, 769, 249));
     EXPECT_EQ(tekst->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
     EXPECT_EQ(tekst->font(), QApplication::font(tekst));   // the toolkit's default font
     EXPECT_EQ(tekst->lineWrapMode(), QPlainTextEdit::WidgetWidth);

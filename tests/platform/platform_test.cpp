@@ -17,7 +17,6 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(Twips, VijftienPerPixelOpNegenEnNegentigDpi)
