@@ -67,12 +67,27 @@ QColor jitter(Rng& r, const QColor& c, int amount)
     return QColor(j(c.red()), j(c.green()), j(c.blue()), c.alpha());
 }
 
+namespace {
+QRectF gView(0, 0, kParkW, kParkH);
+}
+
+QRectF view()
+{
+    return gView;
+}
+
+void setView(const QRectF& v)
+{
+    gView = v;
+}
+
 void skyGradient(QPainter& p, const std::vector<std::pair<double, QColor>>& stops)
 {
-    QLinearGradient g(0, 0, 0, kParkH);
+    // The stops are fractions of the stage height, counted from the top of the picture.
+    QLinearGradient g(0, gView.top(), 0, kParkH);
     for (const auto& [at, c] : stops)
         g.setColorAt(at, c);
-    p.fillRect(0, 0, kParkW, kParkH, g);
+    p.fillRect(gView, g);
 }
 
 void sunGlow(QPainter& p, QPointF c, double r, const QColor& core, const QColor& glow)
@@ -145,7 +160,7 @@ void haze(QPainter& p, double y, double height, const QColor& colour)
     g.setColorAt(0, a);
     g.setColorAt(0.5, m);
     g.setColorAt(1, a);
-    p.fillRect(QRectF(0, y - height, kParkW, 2 * height), g);
+    p.fillRect(QRectF(gView.left(), y - height, gView.width(), 2 * height), g);
 }
 
 void mottle(QPainter& p, Rng& rng, const QPainterPath& area, int count)
@@ -153,7 +168,7 @@ void mottle(QPainter& p, Rng& rng, const QPainterPath& area, int count)
     p.save();
     p.setClipPath(area);
     p.setPen(Qt::NoPen);
-    const QRectF b = area.boundingRect().intersected(QRectF(0, 0, kParkW, kParkH));
+    const QRectF b = area.boundingRect().intersected(gView);
     for (int i = 0; i < count; ++i) {
         const QPointF c(rng.range(b.left(), b.right()), rng.range(b.top(), b.bottom()));
         const double depth = std::clamp((c.y() - b.top()) / std::max(1.0, b.height()), 0.1, 1.0);
@@ -176,10 +191,10 @@ void mottle(QPainter& p, Rng& rng, const QPainterPath& area, int count)
 QPainterPath ridge(double baseY, double amp, double freq, std::uint32_t seed)
 {
     QPainterPath path;
-    path.moveTo(-10, kParkH + 10);
-    for (int x = -10; x <= kParkW + 10; x += 4)
+    path.moveTo(gView.left() - 10, gView.bottom() + 10);
+    for (int x = int(gView.left()) - 10; x <= gView.right() + 10; x += 4)
         path.lineTo(x, baseY - amp * fbm(x * freq, seed));
-    path.lineTo(kParkW + 10, kParkH + 10);
+    path.lineTo(gView.right() + 10, gView.bottom() + 10);
     path.closeSubpath();
     return path;
 }
@@ -187,7 +202,7 @@ QPainterPath ridge(double baseY, double amp, double freq, std::uint32_t seed)
 void fillVertical(QPainter& p, const QPainterPath& area, const QColor& top, const QColor& bottom)
 {
     const QRectF b = area.boundingRect();
-    QLinearGradient g(0, b.top(), 0, std::min<double>(b.bottom(), kParkH));
+    QLinearGradient g(0, b.top(), 0, std::min<double>(b.bottom(), gView.bottom()));
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
     p.setPen(Qt::NoPen);
@@ -199,11 +214,11 @@ void grassTexture(QPainter& p, Rng& rng, const QPainterPath& area, const QColor&
 {
     p.save();
     p.setClipPath(area);
-    const QRectF b = area.boundingRect().intersected(QRectF(0, 0, kParkW, kParkH));
+    const QRectF b = area.boundingRect().intersected(gView);
     for (int i = 0; i < count; ++i) {
         const double x = rng.range(b.left(), b.right());
         const double y = rng.range(b.top(), b.bottom());
-        const double depth = std::clamp((y - b.top()) / std::max(1.0, kParkH - b.top()), 0.0, 1.0);
+        const double depth = std::clamp((y - b.top()) / std::max(1.0, gView.bottom() - b.top()), 0.0, 1.0);
         const double len = 2 + 12 * depth * rng.range(0.5, 1.2);
         QColor c = rng.chance(0.5) ? base.lighter(int(rng.range(105, 135))) : base.darker(int(rng.range(105, 140)));
         c.setAlpha(int(rng.range(50, 120)));
@@ -520,7 +535,7 @@ void flowers(QPainter& p, Rng& rng, const QPainterPath& area, const std::vector<
         fs.push_back({rng.range(b.left(), b.right()), rng.range(b.top(), b.bottom())});
     std::sort(fs.begin(), fs.end(), [](const F& a, const F& c) { return a.y < c.y; });
     for (const F& f : fs) {
-        const double depth = std::clamp((f.y - horizon) / (kParkH - horizon), 0.05, 1.0);
+        const double depth = std::clamp((f.y - horizon) / (gView.bottom() - horizon), 0.05, 1.0);
         const double r = 1.2 + 6.5 * depth;
         p.setPen(QPen(QColor(40, 110, 40), std::max(0.6, r * 0.25)));
         p.drawLine(QPointF(f.x, f.y), QPointF(f.x, f.y + r * 1.8));
@@ -544,7 +559,7 @@ void fallingLeaves(QPainter& p, Rng& rng, int count, const std::vector<QColor>& 
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
         p.save();
-        p.translate(rng.range(0, kParkW), rng.range(0, kParkH));
+        p.translate(rng.range(gView.left(), gView.right()), rng.range(gView.top(), gView.bottom()));
         p.rotate(rng.range(0, 360));
         const double s = rng.range(3, 8);
         p.setBrush(jitter(rng, colours[std::size_t(rng.below(int(colours.size())))], 15));
@@ -559,7 +574,7 @@ void snowfall(QPainter& p, Rng& rng, int count)
     for (int i = 0; i < count; ++i) {
         const double r = rng.range(0.8, 3.4);
         QRadialGradient g(QPointF(0, 0), r);
-        const QPointF at(rng.range(0, kParkW), rng.range(0, kParkH));
+        const QPointF at(rng.range(gView.left(), gView.right()), rng.range(gView.top(), gView.bottom()));
         QRadialGradient gg(at, r);
         gg.setColorAt(0, QColor(255, 255, 255, 230));
         gg.setColorAt(1, QColor(255, 255, 255, 0));
@@ -575,7 +590,7 @@ std::pair<double, double> windingAt(double y, double bottomX, double bottomW, do
     for (int i = 0; i <= 1000; ++i) {
         const double t = i / 1000.0;
         const double persp = 1 - std::pow(1 - t, 2.2);
-        const double yy = kParkH + 20 + (farY - kParkH - 20) * persp;
+        const double yy = gView.bottom() + 20 + (farY - gView.bottom() - 20) * persp;
         if (yy <= y)
             return {bottomX + (farX - bottomX) * persp + bend * std::sin(t * M_PI) * (1 - persp * 0.6),
                     bottomW + (farW - bottomW) * persp};
@@ -590,7 +605,7 @@ QPainterPath winding(double bottomX, double bottomW, double farX, double farY, d
     for (int i = 0; i <= steps; ++i) {
         const double t = double(i) / steps;              // 0 at the bottom, 1 far away
         const double persp = 1 - std::pow(1 - t, 2.2);   // distance compresses near the horizon
-        const double y = kParkH + 20 + (farY - kParkH - 20) * persp;
+        const double y = gView.bottom() + 20 + (farY - gView.bottom() - 20) * persp;
         const double cx = bottomX + (farX - bottomX) * persp + bend * std::sin(t * M_PI) * (1 - persp * 0.6);
         const double w = bottomW + (farW - bottomW) * persp;
         left << QPointF(cx - w / 2, y);
@@ -609,7 +624,7 @@ QPainterPath winding(double bottomX, double bottomW, double farX, double farY, d
 void gravel(QPainter& p, Rng& rng, const QPainterPath& area, const QColor& base, double horizon)
 {
     const QRectF b = area.boundingRect();
-    QLinearGradient g(0, b.top(), 0, kParkH);
+    QLinearGradient g(0, b.top(), 0, gView.bottom());
     g.setColorAt(0, base.lighter(115));
     g.setColorAt(1, base.darker(108));
     p.setPen(Qt::NoPen);
@@ -620,7 +635,7 @@ void gravel(QPainter& p, Rng& rng, const QPainterPath& area, const QColor& base,
     for (int i = 0; i < 5000; ++i) {
         const double x = rng.range(b.left(), b.right());
         const double y = rng.range(b.top(), b.bottom());
-        const double depth = std::clamp((y - horizon) / (kParkH - horizon), 0.02, 1.0);
+        const double depth = std::clamp((y - horizon) / (gView.bottom() - horizon), 0.02, 1.0);
         QColor c = rng.chance(0.5) ? base.lighter(125) : base.darker(130);
         c.setAlpha(120);
         p.setBrush(c);
@@ -641,7 +656,8 @@ void finish(QImage& img, Rng& rng, QPointF light, const QColor& lightColour, dou
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         p.setCompositionMode(QPainter::CompositionMode_Screen);
-        QRadialGradient g(light, kParkW * 0.9);
+        // The light is given on the stage; the picture shows the stage from gView's top-left.
+        QRadialGradient g(light - gView.topLeft(), kParkW * 0.9);
         QColor a = lightColour, b = lightColour;
         a.setAlphaF(float(lightStrength));
         b.setAlpha(0);
@@ -649,7 +665,7 @@ void finish(QImage& img, Rng& rng, QPointF light, const QColor& lightColour, dou
         g.setColorAt(1, b);
         p.fillRect(img.rect(), g);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        QRadialGradient v(QPointF(kParkW / 2.0, kParkH / 2.0), kParkW * 0.75);
+        QRadialGradient v(QPointF(img.width() / 2.0, img.height() / 2.0), std::max(img.width(), img.height()) * 0.7);
         v.setColorAt(0.55, QColor(0, 0, 0, 0));
         v.setColorAt(1, QColor(20, 10, 0, 90));
         p.fillRect(img.rect(), v);

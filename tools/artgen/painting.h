@@ -13,8 +13,19 @@
 
 namespace artgen {
 
+// The scenes are laid out on a stage of kParkW x kParkH. The photographs are portrait, in the
+// shape the game shows them in (7335 x 8415 twips): kPhotoW x kPhotoH. A photograph shows the
+// whole width of the stage with more sky above it and more ground in front of it.
 constexpr int kParkW = 1024;
 constexpr int kParkH = 768;
+constexpr int kPhotoW = 1024;
+constexpr int kPhotoH = 1175;
+constexpr int kPhotoSky = 190;   // stage y 0 lies this far below the top of the photograph
+
+// The part of the stage that the picture shows, in stage coordinates. Sky, ground, paths and
+// scattered things reach to its edges.
+QRectF view();
+void setView(const QRectF& v);
 
 class Rng {
 public:

@@ -464,7 +464,7 @@ void winter(QPainter& p, Rng& r)
         QColor c = r.chance(0.5) ? QColor(255, 255, 255, 160) : QColor(170, 190, 230, 70);
         p.setPen(Qt::NoPen);
         p.setBrush(c);
-        const double y = r.range(450, kParkH);
+        const double y = r.range(450, view().bottom());
         p.drawEllipse(QPointF(r.range(0, kParkW), y), 1 + (y - 450) / 120, 0.6 + (y - 450) / 200);
     }
     p.restore();
@@ -653,16 +653,19 @@ QStringList writeParks(const QDir& repo)
     for (const Scene& s : scenes) {
         ++n;
         Rng rng(0x7A4C0000ull + std::uint64_t(n) * 7919u);
-        QImage img(kParkW, kParkH, QImage::Format_ARGB32_Premultiplied);
+        // Portrait, in the shape the game shows it in: the stage with sky above and ground below.
+        QImage img(kPhotoW, kPhotoH, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::white);
+        setView(QRectF(0, -kPhotoSky, kPhotoW, kPhotoH));
         {
             QPainter p(&img);
             p.setRenderHint(QPainter::Antialiasing);
+            p.translate(0, kPhotoSky);
             s.paint(p, rng);
         }
         finish(img, rng, s.light, s.lightColour, s.strength);
         const QString rel = QString("data/Beeld/park%1.jpg").arg(n);
-        saveJpeg(img, repo.filePath(rel), 88);
+        saveJpeg(img, repo.filePath(rel), 85);
         written << rel;
     }
     return written;
