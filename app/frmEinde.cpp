@@ -14,10 +14,6 @@
 using platform::arial;
 using platform::twRect;
 
-namespace {
-
-} // namespace
-
 frmEinde::frmEinde(const QString& naam, QWidget* parent)
     : QWidget(parent)
 {
@@ -40,6 +36,7 @@ frmEinde::frmEinde(const QString& naam, QWidget* parent)
 
     Label1 = platform::Label::maak(this, QString(), twRect(3600, 1200, 4815, 1455), arial(15.75, true), kleur::donkerBlauw);
     Label1->setWordWrap(true);
+    Label1->setLineBreakAtBlankRuns(true);   // one phrase a line, as the runs of blanks mean
     Label1->setText(afscheid());
 
     // The right and bottom edges of the photograph, as on the main screen.

@@ -37,9 +37,9 @@ frmIntro::frmIntro(QWidget* parent)
     auto* binnen = new QWidget(rand);
     binnen->setGeometry(kRand, kRand, platform::tw(7245), platform::tw(5385));
 
-    FrameIntro = new QGroupBox(binnen);
-    FrameIntro->setGeometry(twRect(240, 120, 6720, 5010));
-    platform::zetKleuren(FrameIntro, QColor(), kleur::achtergrond);
+    // A frame without caption, filled with the window's grey from edge to edge.
+    FrameIntro = platform::maakKader(binnen, QString(), twRect(240, 120, 6720, 5010), arial(9.75), Qt::black,
+                                     kleur::achtergrond);
 
     imgMiravo = new platform::Afbeelding(FrameIntro);
     imgMiravo->setGeometry(twRect(120, 240, 3255, 2175));

@@ -2,41 +2,89 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
+#include <qdrawutil.h>
 
 namespace platform {
 
 QPushButton* maakKnop(QWidget* parent, const QString& caption, const QRect& place,
                       const QFont& font, const QColor& face)
 {
-    auto* knop = new QPushButton(caption, parent);
+    QPushButton* knop = face.isValid() ? new KleurKnop(caption, face, parent) : new QPushButton(caption, parent);
     knop->setGeometry(place);
     knop->setFont(font);
     knop->setAutoDefault(false);
-    if (face.isValid()) {
-        QPalette pal = knop->palette();
-        pal.setColor(QPalette::Button, face);
-        pal.setColor(QPalette::ButtonText, Qt::black);
-        knop->setPalette(pal);
-    }
     return knop;
+}
+
+KleurKnop::KleurKnop(const QString& caption, const QColor& face, QWidget* parent)
+    : QPushButton(caption, parent)
+    , m_face(face)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Button, face);
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(pal);
+}
+
+void KleurKnop::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const bool ingedrukt = isDown() || isChecked();
+    // A two-pixel raised edge (white and grey outside, black below and right) around the face.
+    QPalette rand = palette();
+    rand.setColor(QPalette::Light, Qt::white);
+    rand.setColor(QPalette::Midlight, QColor(0xE0, 0xE0, 0xE0));
+    rand.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+    rand.setColor(QPalette::Shadow, Qt::black);
+    const QBrush vlak(m_face);
+    qDrawWinButton(&painter, rect(), rand, ingedrukt, &vlak);
+
+    const QRect tekstVlak = rect().adjusted(2, 2, -2, -2).translated(ingedrukt ? QPoint(1, 1) : QPoint());
+    style()->drawItemText(&painter, tekstVlak, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                          text(), QPalette::ButtonText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        focus.backgroundColor = m_face;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+Kader::Kader(const QString& caption, const QColor& back, QWidget* parent)
+    : QGroupBox(caption, parent)
+    , m_back(back)
+{
+}
+
+void Kader::paintEvent(QPaintEvent* event)
+{
+    // The whole rectangle first; the style then draws the edge and the caption over it.
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), m_back);
+    }
+    QGroupBox::paintEvent(event);
 }
 
 QGroupBox* maakKader(QWidget* parent, const QString& caption, const QRect& place,
                      const QFont& captionFont, const QColor& captionColor, const QColor& back)
 {
-    auto* kader = new QGroupBox(caption, parent);
+    auto* kader = new Kader(caption, back, parent);
     kader->setGeometry(place);
     kader->setFont(captionFont);
     zetKleuren(kader, captionColor, back);
     // An etched edge with the caption set into its top line, over the filled inside.
     kader->setStyleSheet(QStringLiteral(
-        "QGroupBox { background-color: %1; border: 1px solid #808080; border-radius: 2px;"
+        "QGroupBox { background-color: %1; border: 1px solid #808080;"
         " margin-top: %3px; padding-top: 2px; }"
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
         " padding: 0px 2px; color: %2; background-color: %1; }")
                              .arg(back.name(), captionColor.name())
-                             .arg(QFontMetrics(captionFont).height() / 2));
+                             .arg(caption.isEmpty() ? 0 : QFontMetrics(captionFont).height() / 2));
     return kader;
 }
 
@@ -82,9 +130,10 @@ Lijn::Lijn(QPoint from, QPoint to, int width, const QColor& color, QWidget* pare
     : QWidget(parent)
     , m_color(color)
 {
-    // The line is centred on its end points, as a pen of that width draws it.
+    // The line is centred on its end points, as a pen of that width draws it: `width` rows of a
+    // horizontal line, `width` columns of a vertical one.
     const int half = width / 2;
-    const QRect area = QRect(from, to).normalized().adjusted(-half, -half, width - half, width - half);
+    const QRect area = QRect(from, to).normalized().adjusted(-half, -half, width - half - 1, width - half - 1);
     setGeometry(area);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -9,15 +9,47 @@ class QTimer;
 
 namespace platform {
 
-// A push button whose face is painted in the given colour. "&" in the caption marks the Alt
+// A push button; given a face colour, its face is painted flat in exactly that colour (a
+// KleurKnop), otherwise it is the style's standard button. "&" in the caption marks the Alt
 // shortcut letter.
 QPushButton* maakKnop(QWidget* parent, const QString& caption, const QRect& place,
                       const QFont& font, const QColor& face = QColor());
 
-// A frame with a caption whose inside is filled with a background colour. Its font is used
-// for the caption only; controls inside keep the fonts they are given.
+// A frame with a caption, filled with a background colour from edge to edge: the corners and
+// the band above its edge line too. Its font is used for the caption only; controls inside keep
+// the fonts they are given. Without a caption the edge line runs along the top.
 QGroupBox* maakKader(QWidget* parent, const QString& caption, const QRect& place,
                      const QFont& captionFont, const QColor& captionColor, const QColor& back);
+
+// A button whose face is one flat colour inside a raised edge; pressed, the edge sinks and the
+// caption moves one pixel down and right.
+class KleurKnop : public QPushButton
+{
+    Q_OBJECT
+public:
+    KleurKnop(const QString& caption, const QColor& face, QWidget* parent);
+    QColor face() const { return m_face; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_face;
+};
+
+// The frame behind maakKader.
+class Kader : public QGroupBox
+{
+    Q_OBJECT
+public:
+    Kader(const QString& caption, const QColor& back, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_back;
+};
 
 // A timer whose ticks run on the user-interface thread, precise to a few milliseconds.
 QTimer* maakTimer(QObject* parent, int intervalMs);
@@ -39,7 +71,8 @@ private:
     QColor m_fill;
 };
 
-// A straight horizontal or vertical line, given by its end points in the parent's pixels.
+// A straight horizontal or vertical line, given by its end points in the parent's pixels and
+// exactly `width` pixels wide.
 class Lijn : public QWidget
 {
     Q_OBJECT

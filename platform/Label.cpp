@@ -1,5 +1,9 @@
 #include "Label.h"
 
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyle>
+
 namespace platform {
 
 Label::Label(QWidget* parent)
@@ -44,6 +48,33 @@ void Label::setAutoSize(bool on)
         fitToText();
 }
 
+void Label::setLineBreakAtBlankRuns(bool on)
+{
+    m_breakAtBlankRuns = on;
+    update();
+}
+
+QString Label::laidOutText() const
+{
+    if (!m_breakAtBlankRuns)
+        return text();
+    static const QRegularExpression blankRun(QStringLiteral(" {2,}"));
+    return QString(text()).replace(blankRun, QStringLiteral("\n"));
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    if (!m_breakAtBlankRuns) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const int wrap = wordWrap() ? int(Qt::TextWordWrap) : 0;
+    style()->drawItemText(&painter, contentsRect(), int(alignment()) | wrap, palette(), isEnabled(), laidOutText(),
+                          foregroundRole());
+}
+
 void Label::setForeColor(const QColor& color)
 {
     QPalette pal = palette();
@@ -70,12 +101,16 @@ void Label::setSingleBorder(bool on)
 
 void Label::fitToText()
 {
-    // Grow or shrink to the text; the left and top edges stay where they are.
-    const QPoint topLeft = pos();
+    // Grow or shrink to the text; the top edge stays where it is, and so does the left edge, or
+    // the right edge of a right-aligned label, so that its text keeps its place against the next.
+    const QRect oud = geometry();
     QSize size = sizeHint();
     if (text().isEmpty())
         size.setWidth(2 * frameWidth());
-    setGeometry(QRect(topLeft, size));
+    QRect nieuw(oud.topLeft(), size);
+    if (alignment() & Qt::AlignRight)
+        nieuw.moveRight(oud.right());
+    setGeometry(nieuw);
 }
 
 } // namespace platform

@@ -7,7 +7,7 @@ namespace platform {
 
 // A label as the screens use it: plain text only (a name typed by the child is never read as
 // markup), transparent unless given a background, optionally sizing itself to its text while
-// keeping its left and top edges.
+// keeping its top edge and its left edge (its right edge when it is right-aligned).
 class Label : public QLabel
 {
     Q_OBJECT
@@ -24,14 +24,25 @@ public:
     void setAutoSize(bool on);
     bool autoSize() const { return m_autoSize; }
 
+    // A wrapped text whose phrases are set apart by runs of blanks: each run of two or more blanks
+    // ends a line, as the blanks were meant to fill the rest of it. The text itself is unchanged.
+    void setLineBreakAtBlankRuns(bool on);
+    bool lineBreakAtBlankRuns() const { return m_breakAtBlankRuns; }
+    // The text as it is laid out: with a line break for each run of blanks when that is on.
+    QString laidOutText() const;
+
     void setForeColor(const QColor& color);
     void setBackColor(const QColor& color);   // an opaque background
     void setSingleBorder(bool on);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitToText();
 
     bool m_autoSize = false;
+    bool m_breakAtBlankRuns = false;
 };
 
 } // namespace platform
