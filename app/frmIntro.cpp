@@ -25,7 +25,10 @@ frmIntro::frmIntro(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmIntro"));
     // No title bar, no buttons, no taskbar entry: a fixed panel with a raised border of its own.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // An ordinary top-level window, so that the main screen and the name prompt, shown later,
+    // lie in front of it.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    platform::zonderTaakbalk(this);
     setWindowIcon(platform::programmaIcoon());
     platform::zetKleuren(this, QColor(), kleur::achtergrond);
     setFixedSize(platform::tw(7245) + 2 * kRand, platform::tw(5385) + 2 * kRand);

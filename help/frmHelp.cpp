@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/ProgrammaMap.h"
 #include "platform/Twips.h"
+#include "platform/Venster.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -29,8 +30,11 @@ frmHelp::frmHelp(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // A fixed tool window: a small title bar without system menu or buttons, no taskbar entry.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A fixed window of its own: a title bar without system menu or buttons, no taskbar entry.
+    // It is an ordinary top-level window, transient for no other, so that a click on the main
+    // screen brings the main screen in front of it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    platform::zonderTaakbalk(this);
     setWindowTitle(QStringLiteral("   UITLEG  BIJ   TUVRIK"));
     setWindowIcon(platform::programmaIcoon());
     platform::zetKleuren(this, QColor(), kleur::achtergrond);
@@ -77,7 +81,7 @@ frmHelp::frmHelp(QWidget* parent)
 
 bool frmHelp::laadStappen()
 {
-    move(tw(3000), tw(2400));
+    platform::plaatsKader(this, QPoint(tw(3000), tw(2400)));
     m_aantalRegels = 1;
     // Widgets always draw in pixels; the gradient alone is laid out in twips.
     picBuffer.voorKleur = kWit;

@@ -2,6 +2,7 @@
 
 #include "Bestand.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QBuffer>
 #include <QFileInfo>
@@ -11,12 +12,93 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <cstdlib>
+#include <cstring>
+
+#ifdef TUVRIK_HAS_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
 
 namespace platform {
 
 void zonderControlBox(QWidget* window)
 {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+namespace {
+
+#ifdef TUVRIK_HAS_XCB
+xcb_atom_t atoom(xcb_connection_t* verbinding, const char* naam)
+{
+    const xcb_intern_atom_cookie_t vraag = xcb_intern_atom(verbinding, 0, static_cast<uint16_t>(std::strlen(naam)), naam);
+    xcb_intern_atom_reply_t* antwoord = xcb_intern_atom_reply(verbinding, vraag, nullptr);
+    const xcb_atom_t uit = antwoord ? antwoord->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    std::free(antwoord);
+    return uit;
+}
+#endif
+
+// Asks, just before a window is mapped, to be left out of the taskbar and the pager. The window
+// manager reads _NET_WM_STATE when the window is mapped; Qt keeps states already set there.
+class TaakbalkFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            zetStaat(static_cast<QWidget*>(object));
+        return false;
+    }
+
+private:
+    static void zetStaat(QWidget* window)
+    {
+#ifdef TUVRIK_HAS_XCB
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !window->windowHandle())
+            return;
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* verbinding = x11 ? x11->connection() : nullptr;
+        if (!verbinding)
+            return;
+        const xcb_atom_t staat = atoom(verbinding, "_NET_WM_STATE");
+        const xcb_atom_t over[2] = { atoom(verbinding, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                     atoom(verbinding, "_NET_WM_STATE_SKIP_PAGER") };
+        if (staat == XCB_ATOM_NONE || over[0] == XCB_ATOM_NONE || over[1] == XCB_ATOM_NONE)
+            return;
+        xcb_change_property(verbinding, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()), staat,
+                            XCB_ATOM_ATOM, 32, 2, over);
+        xcb_flush(verbinding);
+#else
+        (void)window;
+#endif
+    }
+};
+
+} // namespace
+
+void zonderTaakbalk(QWidget* window)
+{
+    window->installEventFilter(new TaakbalkFilter(window));
+}
+
+void plaatsKader(QWidget* window, QPoint frameTopLeft)
+{
+    QWindow* handle = window->windowHandle();
+    if (window->isVisible() && handle) {
+        // The window manager's frame is known now: the inner area goes that far in from the point.
+        const QMargins rand = handle->frameMargins();
+        window->setGeometry(QRect(frameTopLeft + QPoint(rand.left(), rand.top()), window->size()));
+    } else {
+        // Not shown yet: the window manager puts the frame at the point when the window opens.
+        window->move(frameTopLeft);
+    }
 }
 
 void toonGemaximaliseerd(QWidget* window)

@@ -14,6 +14,16 @@ namespace platform {
 // no minimise, maximise or close button.
 void zonderControlBox(QWidget* window);
 
+// A window that the taskbar and the pager leave out. It stays an ordinary top-level window
+// otherwise: the window manager stacks it like any other, so a click on another window of the
+// program brings that one in front. Call before the window is first shown.
+void zonderTaakbalk(QWidget* window);
+
+// Puts a top-level window's frame (title bar and edges included) with its top-left corner at a
+// point of the screen, the same way before the window is first shown and later, so the window
+// lies at the same place each time.
+void plaatsKader(QWidget* window, QPoint frameTopLeft);
+
 // Opens a window maximised. Without a window manager a maximise request alone leaves a window at
 // its design size, so it also gets the screen's available area.
 void toonGemaximaliseerd(QWidget* window);

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -108,7 +109,7 @@ QRect tekstVlak(const QImage& frame, const QImage& achtergrond)
 
 } // namespace
 
-TEST(frmHelp, OpensAsAFixedToolWindowWithItsPicturesAndHiddenButton)
+TEST(frmHelp, OpensAsAFixedWindowOfItsOwnWithItsPicturesAndHiddenButton)
 {
     HelpMap map;
     map.schrijfRegels(5);
@@ -116,7 +117,11 @@ TEST(frmHelp, OpensAsAFixedToolWindowWithItsPicturesAndHiddenButton)
 
     EXPECT_EQ(venster->windowTitle(), QStringLiteral("   UITLEG  BIJ   TUVRIK"));
     const Qt::WindowFlags vlaggen = venster->windowFlags();
-    EXPECT_EQ(vlaggen & Qt::WindowType_Mask, Qt::Tool);
+    // An ordinary top-level window, transient for no other: a click on the main screen brings
+    // the main screen in front of it.
+    EXPECT_EQ(vlaggen & Qt::WindowType_Mask, Qt::Window);
+    ASSERT_NE(venster->windowHandle(), nullptr);
+    EXPECT_EQ(venster->windowHandle()->transientParent(), nullptr);
     EXPECT_TRUE(vlaggen & Qt::CustomizeWindowHint);
     EXPECT_TRUE(vlaggen & Qt::WindowTitleHint);
     EXPECT_FALSE(vlaggen & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint));
