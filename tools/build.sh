@@ -18,7 +18,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins libgl-dev
   libsdl2-mixer-dev timgm6mb-soundfont
-  fonts-liberation fontconfig xvfb openbox xdotool x11-utils libxcb1-dev
+  fonts-liberation fontconfig xvfb openbox matchbox-window-manager xdotool x11-utils libxcb1-dev
   googletest libgtest-dev libbenchmark-dev
 )
 if [ "$mode" = test ]; then

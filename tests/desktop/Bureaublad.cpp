@@ -218,13 +218,12 @@ QRect kader(const QWidget* venster)
     if (!info.contains(QStringLiteral("IsViewable")) || !x.hasMatch() || !y.hasMatch() || !b.hasMatch() || !h.hasMatch())
         return QRect();
     // "_NET_FRAME_EXTENTS(CARDINAL) = 1, 1, 20, 1": left, right, top, bottom
+    // A window manager that draws no frame may leave the property out.
     const QString randen = alsTekst(uitvoer({ "xprop", "-id", id(venster), "_NET_FRAME_EXTENTS" }));
     const qsizetype is = randen.indexOf(QLatin1Char('='));
-    if (is < 0)
-        return QRect();
-    const QStringList r = randen.mid(is + 1).split(QLatin1Char(','));
+    QStringList r = is < 0 ? QStringList() : randen.mid(is + 1).split(QLatin1Char(','));
     if (r.size() != 4)
-        return QRect();
+        r = QStringList({ QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0") });
     const int links = r[0].trimmed().toInt(), rechts = r[1].trimmed().toInt(), boven = r[2].trimmed().toInt(),
               onder = r[3].trimmed().toInt();
     return QRect(x.captured(1).toInt() - links, y.captured(1).toInt() - boven, b.captured(1).toInt() + links + rechts,
@@ -241,6 +240,17 @@ QStringList staat(const QWidget* venster)
         for (const QString& naam : uit.mid(is + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
             namen.append(naam.trimmed());
     return namen;
+}
+
+QString eigenschap(const QWidget* venster, const char* naam)
+{
+    // "WM_TRANSIENT_FOR(WINDOW): window id # 0x..." or "_NET_WM_WINDOW_TYPE(ATOM) = ..."; without
+    // the property: "WM_TRANSIENT_FOR:  not found."
+    const QString uit = alsTekst(uitvoer({ "xprop", "-id", id(venster), naam })).trimmed();
+    if (uit.isEmpty() || uit.endsWith(QStringLiteral("not found.")))
+        return QString();
+    const qsizetype is = uit.indexOf(QLatin1Char('='));
+    return (is >= 0 ? uit.mid(is + 1) : uit.section(QLatin1Char(':'), 1)).trimmed();
 }
 
 int laag(const QWidget* venster)

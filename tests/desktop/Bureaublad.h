@@ -50,8 +50,11 @@ bool wachtTot(const std::function<bool()>& klaar, int timeoutMs = 30000);
 // What the window manager says, read from the X server.
 QList<quint64> stapel();                  // the managed windows, bottom to top
 quint64 actiefVenster();                  // the window that has the keyboard focus
-QRect kader(const QWidget* venster);      // the window's frame on the screen; empty if not known
+QRect kader(const QWidget* venster);      // the window's frame on the screen; empty if not mapped
 QStringList staat(const QWidget* venster); // the names in its _NET_WM_STATE
+// What xprop says of one property of the window: the text after "=" or ":", the empty text when
+// the window has no such property.
+QString eigenschap(const QWidget* venster, const char* naam);
 
 // Where a window lies in the stacking order: higher is further in front; -1 when not managed.
 int laag(const QWidget* venster);

@@ -74,8 +74,9 @@ TEST(Bureaublad, HelpWindowGoesBehindTheMainScreenWhenTheMainScreenIsClicked)
     help->tmrVeld->stop();
     ASSERT_TRUE(wachtTot([&] { return beheerd(help); }));
     EXPECT_TRUE(wachtTot([&] { return bureaublad::laag(help) > bureaublad::laag(&h.scherm); }));
-    // An ordinary window of its own that stays out of the taskbar.
-    EXPECT_EQ(help->windowHandle()->transientParent(), nullptr);
+    // An ordinary window of its own, transient for no other window, that stays out of the taskbar.
+    EXPECT_EQ(bureaublad::eigenschap(help, "_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL"));
+    EXPECT_EQ(bureaublad::eigenschap(help, "WM_TRANSIENT_FOR"), QString());
     EXPECT_TRUE(bureaublad::staat(help).contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
     // It covers part of the down arrow.
     const QRect pijl(h.scherm.imgPijl2->mapToGlobal(QPoint(0, 0)), h.scherm.imgPijl2->size());
@@ -159,10 +160,12 @@ TEST(Bureaublad, NamePromptInFrontWithTheKeyboardAndTheMainScreenInFrontOfTheInt
             box->reject();
             return;
         }
-        if (!wachtTot([&] { return beheerd(box) && beheerd(hoofd) && beheerd(intro); }))
+        const auto genomen = [](const QWidget* w) { return bureaublad::laag(w) >= 0; };
+        if (!wachtTot([&] { return genomen(box) && genomen(hoofd) && genomen(intro); }))
             gezien.fout = "the window manager did not take all three windows";
         gezien.introZonderTaakbalk = bureaublad::staat(intro).contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"));
-        gezien.introZonderOuder = intro->windowHandle()->transientParent() == nullptr;
+        gezien.introZonderOuder = bureaublad::eigenschap(intro, "WM_TRANSIENT_FOR").isEmpty()
+            && bureaublad::eigenschap(intro, "_NET_WM_WINDOW_TYPE") == QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL");
         gezien.promptVoorHoofd
             = wachtTot([&] { return bureaublad::laag(box) > bureaublad::laag(hoofd); }, 15000);
         gezien.hoofdVoorIntro
@@ -184,7 +187,7 @@ TEST(Bureaublad, NamePromptInFrontWithTheKeyboardAndTheMainScreenInFrontOfTheInt
 
     EXPECT_EQ(gezien.fout, "");
     EXPECT_TRUE(gezien.introZonderTaakbalk);
-    EXPECT_TRUE(gezien.introZonderOuder);
+    EXPECT_TRUE(gezien.introZonderOuder) << "the intro is not an ordinary window transient for no other";
     EXPECT_TRUE(gezien.promptVoorHoofd) << "the name prompt is not in front of the main screen";
     EXPECT_TRUE(gezien.hoofdVoorIntro) << "the intro lies in front of the main screen";
     EXPECT_TRUE(gezien.promptActief) << "the name prompt does not have the keyboard";
