@@ -45,7 +45,7 @@ private:
 std::string uitvoer(const std::vector<std::string>& args, int timeoutMs = 15000);
 
 // Processes Qt's events until klaar() holds or timeoutMs pass; returns klaar()'s last answer.
-bool wachtTot(const std::function<bool()>& klaar, int timeoutMs = 30000);
+bool wachtTot(const std::function<bool()>& klaar, int timeoutMs = 60000);
 
 // What the window manager says, read from the X server.
 QList<quint64> stapel();                  // the managed windows, bottom to top

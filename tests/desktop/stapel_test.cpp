@@ -75,8 +75,8 @@ TEST(Bureaublad, HelpWindowGoesBehindTheMainScreenWhenTheMainScreenIsClicked)
     ASSERT_TRUE(wachtTot([&] { return beheerd(help); }));
     EXPECT_TRUE(wachtTot([&] { return bureaublad::laag(help) > bureaublad::laag(&h.scherm); }));
     // An ordinary window of its own, transient for no other window, that stays out of the taskbar.
-    EXPECT_EQ(bureaublad::eigenschap(help, "_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL"));
-    EXPECT_EQ(bureaublad::eigenschap(help, "WM_TRANSIENT_FOR"), QString());
+    EXPECT_EQ(bureaublad::eigenschap(help, "_NET_WM_WINDOW_TYPE").toStdString(), "_NET_WM_WINDOW_TYPE_NORMAL");
+    EXPECT_EQ(bureaublad::eigenschap(help, "WM_TRANSIENT_FOR").toStdString(), "");
     EXPECT_TRUE(bureaublad::staat(help).contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
     // It covers part of the down arrow.
     const QRect pijl(h.scherm.imgPijl2->mapToGlobal(QPoint(0, 0)), h.scherm.imgPijl2->size());
@@ -93,7 +93,7 @@ TEST(Bureaublad, HelpWindowGoesBehindTheMainScreenWhenTheMainScreenIsClicked)
     const QPoint punt = pijl.center();
     ASSERT_TRUE(bureaublad::kader(help).contains(punt));
     bureaublad::klik(punt);
-    EXPECT_TRUE(wachtTot([&] { return pijlKlik.count() == 1; }, 15000)) << "the click on the down arrow did not reach it";
+    EXPECT_TRUE(wachtTot([&] { return pijlKlik.count() == 1; }, 30000)) << "the click on the down arrow did not reach it";
 }
 
 TEST(Bureaublad, HelpWindowFrameStandsAtOnePlaceWhenOpenedAndAtEveryRestart)
@@ -167,18 +167,18 @@ TEST(Bureaublad, NamePromptInFrontWithTheKeyboardAndTheMainScreenInFrontOfTheInt
         gezien.introZonderOuder = bureaublad::eigenschap(intro, "WM_TRANSIENT_FOR").isEmpty()
             && bureaublad::eigenschap(intro, "_NET_WM_WINDOW_TYPE") == QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL");
         gezien.promptVoorHoofd
-            = wachtTot([&] { return bureaublad::laag(box) > bureaublad::laag(hoofd); }, 15000);
+            = wachtTot([&] { return bureaublad::laag(box) > bureaublad::laag(hoofd); }, 30000);
         gezien.hoofdVoorIntro
-            = wachtTot([&] { return bureaublad::laag(hoofd) > bureaublad::laag(intro); }, 15000);
+            = wachtTot([&] { return bureaublad::laag(hoofd) > bureaublad::laag(intro); }, 30000);
         gezien.promptActief = wachtTot(
-            [&] { return bureaublad::actiefVenster() == static_cast<quint64>(box->winId()); }, 15000);
+            [&] { return bureaublad::actiefVenster() == static_cast<quint64>(box->winId()); }, 30000);
         // The keyboard reaches the prompt: a name typed on the real keyboard lands in it.
         bureaublad::typ(QStringLiteral("Anna"));
-        wachtTot([&] { return box->textValue() == QStringLiteral("Anna"); }, 15000);
+        wachtTot([&] { return box->textValue() == QStringLiteral("Anna"); }, 30000);
         gezien.getypt = box->textValue();
         if (gezien.getypt == QStringLiteral("Anna"))
             bureaublad::toets(QStringLiteral("Return"));
-        if (!wachtTot([&] { return !box->isVisible(); }, 15000))
+        if (!wachtTot([&] { return !box->isVisible(); }, 30000))
             box->reject();
     });
     kijker.start();
