@@ -18,14 +18,14 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins libgl-dev
   libsdl2-mixer-dev timgm6mb-soundfont
-  fonts-liberation fontconfig xvfb openbox matchbox-window-manager xdotool x11-utils libxcb1-dev
+  fonts-liberation fontconfig xvfb libxcb1-dev
   googletest libgtest-dev libbenchmark-dev
 )
 if [ "$mode" = test ]; then
   packages+=(
     clang-tidy                            # static checks
     dpkg-dev desktop-file-utils appstream # the Debian package, its menu entry and metainfo
-    openbox xdotool x11-utils             # the installed program on a real X server
+    openbox xdotool x11-utils             # the installed program on a real X server, the desktop test
     clang-14 libclang-rt-14-dev llvm-14   # the sanitizer build and the fuzzers
   )
 fi
