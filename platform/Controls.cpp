@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
@@ -133,7 +135,8 @@ Lijn::Lijn(QPoint from, QPoint to, int width, const QColor& color, QWidget* pare
     // The line is centred on its end points, as a pen of that width draws it: `width` rows of a
     // horizontal line, `width` columns of a vertical one.
     const int half = width / 2;
-    const QRect area = QRect(from, to).normalized().adjusted(-half, -half, width - half - 1, width - half - 1);
+    const QRect area(QPoint(std::min(from.x(), to.x()) - half, std::min(from.y(), to.y()) - half),
+                     QPoint(std::max(from.x(), to.x()) + width - half - 1, std::max(from.y(), to.y()) + width - half - 1));
     setGeometry(area);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
