@@ -26,7 +26,6 @@ if [ "$mode" = test ]; then
     clang-tidy                            # static checks
     dpkg-dev desktop-file-utils appstream # the Debian package, its menu entry and metainfo
     openbox xdotool x11-utils             # the installed program on a real X server, the desktop test
-    openbox xdotool x11-utils             # the installed program on a real X server, the desktop test
     clang-14 libclang-rt-14-dev llvm-14   # the sanitizer build and the fuzzers
   )
 fi
