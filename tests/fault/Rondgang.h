@@ -202,6 +202,9 @@ inline Verslag speel(const QString& naam, int deuntje = 0)
             break;
         hoofd->cmdVolgende->click();   // after the tenth: the series-complete message
     }
+    // The series-complete message is modal but does not block: it is answered once events flow.
+    for (int i = 0; i < 2000 && !(hoofd->cmdNogEens->isVisible() && hoofd->cmdNogEens->isEnabled()); ++i)
+        QTest::qWait(5);
     v.nogEens = hoofd->cmdNogEens->isVisible() && hoofd->cmdNogEens->isEnabled();
     QTest::mouseClick(hoofd->imgMuziek, Qt::LeftButton);
 
