@@ -44,7 +44,15 @@ long_run='^app_duurloop_test$'
 (cd "$build" && ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=0" \
    ctest --output-on-failure -R "$long_run" >"$build/long_run.log" 2>&1) &
 long_pid=$!
-(cd "$build" && ctest --output-on-failure -j"$jobs" -E "$long_run") || status=1
+# The fault matrix runs whole programs for every damaged file; instrumented, its photograph and tune
+# parts would take most of this run. Here every sound and help row runs, and of the photographs and
+# tunes the first photograph and the start tune with each kind of damage.
+sampled='^fault_matrix_(Fotos|Deuntjes)$'
+(cd "$build" && ctest --output-on-failure -j"$jobs" -E "$long_run|$sampled") || status=1
+echo "== Fault matrix rows of park1.jpg and cooleys.mid under ASan + UBSan"
+(cd "$build/tests" && QT_QPA_PLATFORM=offscreen TUVRIK_TEST_DATA="$build/bin" SDL_AUDIODRIVER=disk \
+   SDL_DISKAUDIOFILE=/dev/null SDL_DISKAUDIODELAY=2 \
+   ./fault_matrix_test --gtest_filter='Fotos/*park1_jpg*:Deuntjes/*cooleys_mid*' --gtest_brief=1) || status=1
 if ! wait "$long_pid"; then
   status=1
 fi
