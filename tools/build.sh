@@ -64,7 +64,14 @@ EOF
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVRIK_WERROR=ON
+# A compiler cache, where the machine has one, makes rebuilds in fresh clones quick.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+fi
+
+cmake -S "$root" -B "$build" "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVRIK_WERROR=ON
 cmake --build "$build" -j"$jobs"
 
 if [ "$mode" = run ]; then
@@ -81,7 +88,7 @@ step() { printf '\n=== %s\n' "$*"; }
 # and Debian package.
 step_release_package() {
   step "Release build, menu entry, metainfo, Debian package"
-  cmake -S "$root" -B "$release" -DCMAKE_BUILD_TYPE=Release -DTUVRIK_WERROR=ON \
+  cmake -S "$root" -B "$release" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DTUVRIK_WERROR=ON \
     -DTUVRIK_TESTS=OFF -DTUVRIK_BENCHMARKS=OFF
   cmake --build "$release" -j"$jobs"
   desktop-file-validate "$root"/packaging/*.desktop
