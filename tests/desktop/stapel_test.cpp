@@ -55,6 +55,21 @@ bool beheerd(const QWidget* venster)
     return bureaublad::laag(venster) >= 0 && !bureaublad::kader(venster).isEmpty();
 }
 
+// An ordinary window by its type: NORMAL is the type a window manager goes by (Qt puts KDE's
+// override type before it for a window without frame), and no utility, dialog or splash type.
+bool gewoon(const QWidget* venster)
+{
+    const QStringList typen
+        = bureaublad::eigenschap(venster, "_NET_WM_WINDOW_TYPE").split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    for (const QString& type : typen) {
+        if (type == QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL"))
+            return true;
+        if (type.startsWith(QStringLiteral("_NET_WM_WINDOW_TYPE_")))
+            return false;   // the first type the window manager knows wins
+    }
+    return false;
+}
+
 QPoint midden(const QWidget* w)
 {
     return w->mapToGlobal(w->rect().center());
@@ -75,7 +90,7 @@ TEST(Bureaublad, HelpWindowGoesBehindTheMainScreenWhenTheMainScreenIsClicked)
     ASSERT_TRUE(wachtTot([&] { return beheerd(help); }));
     EXPECT_TRUE(wachtTot([&] { return bureaublad::laag(help) > bureaublad::laag(&h.scherm); }));
     // An ordinary window of its own, transient for no other window, that stays out of the taskbar.
-    EXPECT_EQ(bureaublad::eigenschap(help, "_NET_WM_WINDOW_TYPE").toStdString(), "_NET_WM_WINDOW_TYPE_NORMAL");
+    EXPECT_TRUE(gewoon(help)) << bureaublad::eigenschap(help, "_NET_WM_WINDOW_TYPE").toStdString();
     EXPECT_EQ(bureaublad::eigenschap(help, "WM_TRANSIENT_FOR").toStdString(), "");
     EXPECT_TRUE(bureaublad::staat(help).contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
     // It covers part of the down arrow.
@@ -165,7 +180,7 @@ TEST(Bureaublad, NamePromptInFrontWithTheKeyboardAndTheMainScreenInFrontOfTheInt
             gezien.fout = "the window manager did not take all three windows";
         gezien.introZonderTaakbalk = bureaublad::staat(intro).contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"));
         gezien.introZonderOuder = bureaublad::eigenschap(intro, "WM_TRANSIENT_FOR").isEmpty()
-            && bureaublad::eigenschap(intro, "_NET_WM_WINDOW_TYPE") == QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL");
+            && gewoon(intro);
         gezien.promptVoorHoofd
             = wachtTot([&] { return bureaublad::laag(box) > bureaublad::laag(hoofd); }, 30000);
         gezien.hoofdVoorIntro
