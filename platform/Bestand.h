@@ -9,10 +9,10 @@ namespace platform {
 
 // The largest data file of each kind the program reads. Generous for real data; anything
 // larger counts as a missing file.
-inline constexpr qint64 kMaxGeluid = 10 * 1024 * 1024;     // a sound effect
-inline constexpr qint64 kMaxFoto = 20 * 1024 * 1024;       // a photograph
-inline constexpr qint64 kMaxDeuntje = 2 * 1024 * 1024;     // a tune
-inline constexpr qint64 kMaxHelpTekst = 1 * 1024 * 1024;   // the help text
+inline constexpr qint64 kMaxGeluid = qint64 { 10 } << 20;   // a sound effect
+inline constexpr qint64 kMaxFoto = qint64 { 20 } << 20;     // a photograph
+inline constexpr qint64 kMaxDeuntje = qint64 { 2 } << 20;   // a tune
+inline constexpr qint64 kMaxHelpTekst = qint64 { 1 } << 20; // the help text
 
 // The whole content of a regular file of at most maxBytes bytes, or nothing.
 // Anything else gives nothing, at once and without waiting: a missing or unreadable file, a

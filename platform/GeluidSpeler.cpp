@@ -28,9 +28,11 @@ double WavKop::seconden() const
     if (frequentie == 0 || kanalen <= 0)
         return 0;
     double frames = 0;
-    if (ongecomprimeerd(formaat))
-        frames = blokGrootte > 0 ? static_cast<double>(dataBytes / blokGrootte) : 0;
-    else
+    if (ongecomprimeerd(formaat)) {
+        // Whole frames only: a part of a block holds no sample of every channel.
+        const auto heleFrames = blokGrootte > 0 ? dataBytes / blokGrootte : 0;
+        frames = static_cast<double>(heleFrames);
+    } else
         frames = static_cast<double>(dataBytes) * 2.0 / kanalen;
     return frames / frequentie;
 }
