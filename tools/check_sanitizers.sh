@@ -37,13 +37,10 @@ export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-$(command -v llvm-symbolizer
 
 echo "== Tests under ASan + UBSan"
 status=0
-# The long-run test measures this process's own memory. ASan holds freed blocks back in its
-# quarantine (up to 256 MB) to catch their later use, which the measurement would take for growth:
-# that one test runs beside the others with the quarantine off.
+# The long-run test bounds this process's own memory. Under ASan the resident size holds the
+# sanitizer's allocator, shadow and quarantine, not the program's, so that bound is checked in the
+# ordinary build only.
 long_run='^app_duurloop_test$'
-(cd "$build" && ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=0" \
-   ctest --output-on-failure -R "$long_run" >"$build/long_run.log" 2>&1) &
-long_pid=$!
 # The fault matrix runs whole programs for every damaged file; instrumented, its photograph and tune
 # parts would take most of this run. Here every sound and help row runs, and of the photographs and
 # tunes the first photograph and the start tune with each kind of damage.
@@ -53,10 +50,6 @@ echo "== Fault matrix rows of park1.jpg and cooleys.mid under ASan + UBSan"
 (cd "$build/tests" && QT_QPA_PLATFORM=offscreen TUVRIK_TEST_DATA="$build/bin" SDL_AUDIODRIVER=disk \
    SDL_DISKAUDIOFILE=/dev/null SDL_DISKAUDIODELAY=2 \
    ./fault_matrix_test --gtest_filter='Fotos/*park1_jpg*:Deuntjes/*cooleys_mid*' --gtest_brief=1) || status=1
-if ! wait "$long_pid"; then
-  status=1
-fi
-cat "$build/long_run.log"
 tested=$SECONDS
 
 if [ "$fuzz_seconds" -gt 0 ]; then
