@@ -48,7 +48,7 @@ sampled='^fault_matrix_(Fotos|Deuntjes)$'
 (cd "$build" && ctest --output-on-failure -j"$jobs" -E "$long_run|$sampled") || status=1
 echo "== Fault matrix rows of park1.jpg and cooleys.mid under ASan + UBSan"
 (cd "$build/tests" && QT_QPA_PLATFORM=offscreen TUVRIK_TEST_DATA="$build/bin" SDL_AUDIODRIVER=disk \
-   SDL_DISKAUDIOFILE=/dev/null SDL_DISKAUDIODELAY=2 \
+   SDL_DISKAUDIOFILE=/dev/null SDL_DISKAUDIODELAY=1 \
    ./fault_matrix_test --gtest_filter='Fotos/*park1_jpg*:Deuntjes/*cooleys_mid*' --gtest_brief=1) || status=1
 tested=$SECONDS
 
