@@ -71,7 +71,10 @@ if command -v ccache >/dev/null 2>&1; then
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 fi
 
-cmake -S "$root" -B "$build" "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVRIK_WERROR=ON
+# RelWithDebInfo's optimisation without its debug info, which would double the compile time of the
+# tests; a developer who wants to step through the program configures a build folder of their own.
+cmake -S "$root" -B "$build" "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g0 -DNDEBUG" -DTUVRIK_WERROR=ON
 cmake --build "$build" -j"$jobs"
 
 if [ "$mode" = run ]; then
