@@ -1,5 +1,5 @@
 // One slideshow change on the main screen with a 4000 x 3000 photograph: the draw, decoding the
-// JPEG at the size it is shown at, and putting it on screen.
+// JPEG at the size it is shown at (on a worker thread), and putting it on screen.
 #include "game/Toeval.h"
 #include "game/frmTuvrik.h"
 #include "platform/Afbeelding.h"
@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -44,8 +45,15 @@ void BM_FotoWissel(benchmark::State& state)
     scherm.show();
     scherm.Timer1->stop();
     scherm.tmrTitel->stop();
+    // The CPU column is this thread's, the GUI thread's: the tick, and putting the decoded
+    // photograph on screen. The time column also holds the decoding on its worker thread.
+    int gewisseld = 0;
+    QObject::connect(&scherm, &frmTuvrik::fotoGewisseld, [&gewisseld] { ++gewisseld; });
     for (auto _ : state) {
+        const int voor = gewisseld;
         QMetaObject::invokeMethod(scherm.Timer1, "timeout");
+        while (gewisseld == voor)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         benchmark::DoNotOptimize(scherm.img01->picture().cacheKey());
     }
     platform::zetProgrammaMap(QString());

@@ -19,7 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleHints>
+#include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cstring>
 
@@ -275,6 +277,10 @@ void frmTuvrik::bouwScherm()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     tmrTitel = platform::maakTimer(this, 600);
     tmrTitel->setObjectName(QStringLiteral("tmrTitel"));
+    m_fotoLezer = new QFutureWatcher<QImage>(this);
+    // One thread of its own decodes the photographs: its memory is reused from one to the next.
+    m_fotoDraad = new QThreadPool(this);
+    m_fotoDraad->setMaxThreadCount(1);
 }
 
 platform::Label* frmTuvrik::maakLabel(const char* naam)
@@ -360,6 +366,7 @@ void frmTuvrik::verbind()
         m_spel->fotoTik();
         toonFoto();
     });
+    connect(m_fotoLezer, &QFutureWatcher<QImage>::finished, this, [this] { zetFoto(m_fotoLezer->result()); });
 }
 
 void frmTuvrik::voerUit(const spel::Opdracht& opdracht)
@@ -460,10 +467,22 @@ void frmTuvrik::toonFoto()
     if (s.fotoKeer == m_getoondeFoto)
         return;
     m_getoondeFoto = s.fotoKeer;
-    const QString naam = QStringLiteral("park%1.jpg").arg(s.foto);
-    const QPixmap foto = platform::laadFoto(platform::programmaPad(QStringLiteral("Beeld"), naam), img01->size());
+    const QString pad = platform::programmaPad(QStringLiteral("Beeld"), QStringLiteral("park%1.jpg").arg(s.foto));
+    const QSize maat = img01->size();
+    if (img01->picture().isNull()) {
+        zetFoto(platform::leesFoto(pad, maat));   // the screen shows with its first photograph
+        return;
+    }
+    // A later one is decoded on a worker thread: a large photograph takes longer than a frame,
+    // and the screen must go on moving meanwhile. Watching a new one drops the one before.
+    m_fotoLezer->setFuture(QtConcurrent::run(m_fotoDraad, [pad, maat] { return platform::leesFoto(pad, maat); }));
+}
+
+void frmTuvrik::zetFoto(const QImage& foto)
+{
     if (!foto.isNull())
-        img01->setPicture(foto);   // a missing photograph keeps the one on screen
+        img01->setPicture(QPixmap::fromImage(foto));   // a missing photograph keeps the one on screen
+    emit fotoGewisseld();
 }
 
 void frmTuvrik::sluit()

@@ -2,7 +2,11 @@
 
 #include "game/Spel.h"
 
+#include <QFutureWatcher>
+#include <QImage>
 #include <QWidget>
+
+class QThreadPool;
 #include <array>
 #include <memory>
 
@@ -89,6 +93,9 @@ signals:
     void helpGevraagd();                        // imgHelp
     void infoGevraagd();                        // imgInfo
     void sluitenGevraagd();                     // imgSluiten, or the window manager's close
+    // The photograph the slideshow turned to is on screen, or could not be read and the one
+    // before stays.
+    void fotoGewisseld();
 
 public:
     // "Juist ?", "Volgende" and "Nog eens ?" share one spot, so the second half of a double click
@@ -113,6 +120,7 @@ private:
     void voerUit(const spel::Opdracht& opdracht);
     void toon();
     void toonFoto();
+    void zetFoto(const QImage& foto);
 
     // The keyboard: Up, Down, + and - step the counter as the arrows do; Return and Space press
     // the button that stands at the three buttons' spot; Tab goes through that button, the six
@@ -127,6 +135,8 @@ private:
     spel::GeluidSpeler& m_geluid;
     std::unique_ptr<spel::Spel> m_spel;
     unsigned m_getoondeFoto = 0;
+    QFutureWatcher<QImage>* m_fotoLezer = nullptr;   // the photograph being decoded, if any
+    QThreadPool* m_fotoDraad = nullptr;
     bool m_sluitenToegestaan = false;
     quint64 m_laatsteDruk = 0;   // time of the last press on the three buttons that counted
 

@@ -142,12 +142,12 @@ QMessageBox* toonMelding(QWidget* parent, const QString& text, const QString& ti
     return box;
 }
 
-QPixmap laadFoto(const QString& path, const QSize& shownSize)
+QImage leesFoto(const QString& path, const QSize& shownSize)
 {
     // Only a regular file of a photograph's size is decoded; anything else shows nothing.
     const std::optional<QByteArray> inhoud = leesBestand(path, kMaxFoto);
     if (!inhoud || inhoud->isEmpty())
-        return QPixmap();
+        return QImage();
     QBuffer bron;
     bron.setData(*inhoud);
     bron.open(QIODevice::ReadOnly);
@@ -158,10 +158,13 @@ QPixmap laadFoto(const QString& path, const QSize& shownSize)
     if (full.isValid() && shownSize.isValid() && !shownSize.isEmpty()
         && (full.width() > shownSize.width() || full.height() > shownSize.height()))
         reader.setScaledSize(shownSize);   // large JPEGs are decoded straight at the shown size
-    const QImage image = reader.read();
-    if (image.isNull())
-        return QPixmap();
-    return QPixmap::fromImage(image);
+    return reader.read();
+}
+
+QPixmap laadFoto(const QString& path, const QSize& shownSize)
+{
+    const QImage image = leesFoto(path, shownSize);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 } // namespace platform

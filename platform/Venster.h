@@ -2,6 +2,7 @@
 
 #include "platform/AfbeeldingBron.h"   // prent(), handCursor(): the program's own pictures
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -40,7 +41,11 @@ QString invoerVak(QWidget* parent, const QString& prompt, const QString& title);
 QMessageBox* toonMelding(QWidget* parent, const QString& text, const QString& title);
 
 // A photograph from a file, decoded straight at the size it is shown at. A missing or
-// unreadable file, one that is no regular file or larger than kMaxFoto, gives a null pixmap.
+// unreadable file, one that is no regular file or larger than kMaxFoto, gives a null image.
+// It may run on any thread.
+QImage leesFoto(const QString& path, const QSize& shownSize);
+
+// The same as a pixmap, on the GUI thread.
 QPixmap laadFoto(const QString& path, const QSize& shownSize);
 
 } // namespace platform

@@ -552,13 +552,28 @@ TEST(Hoofdscherm, DiavoorstellingLaadtDeGetrokkenFotoEnHoudtDeOudeBijEenOntbreke
     EXPECT_EQ(f.img01->picture().size(), f.img01->size());   // decoded at the shown size
     EXPECT_GT(kleurVan().red(), 200);
 
+    // Later photographs are decoded aside and come on screen once decoded.
+    QSignalSpy gewisseld(&f, &frmTuvrik::fotoGewisseld);
     const int voor = h.toeval.getrokken;
     h.toeval.voegToe({ nep::trek(5) });
     QMetaObject::invokeMethod(f.Timer1, "timeout");
+    ASSERT_TRUE(gewisseld.count() == 1 || gewisseld.wait(10000));
     EXPECT_GT(kleurVan().green(), 200);
+    EXPECT_EQ(f.img01->picture().size(), f.img01->size());
     h.toeval.voegToe({ nep::trek(7) });   // park7.jpg is missing
     QMetaObject::invokeMethod(f.Timer1, "timeout");
+    ASSERT_TRUE(gewisseld.count() == 2 || gewisseld.wait(10000));
     EXPECT_GT(kleurVan().green(), 200);
     EXPECT_EQ(h.toeval.getrokken, voor + 2);
+
+    // Changes that come faster than the decoding: the last one drawn is the one shown.
+    maakFoto(8, Qt::blue);
+    for (int n : { 3, 5, 3, 8 }) {
+        h.toeval.voegToe({ nep::trek(n) });
+        QMetaObject::invokeMethod(f.Timer1, "timeout");
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kleurVan().blue() > 200; }, 10000));
+    QTest::qWait(100);   // a decoding that was dropped does not come after it
+    EXPECT_GT(kleurVan().blue(), 200);
     gebruikProgrammaMapVanDeBouw();
 }
