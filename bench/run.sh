@@ -122,6 +122,6 @@ printf '| CPU idle, music off | | %.3f s/min | | <= 0.1 s/min | %s |\n' "$cpu_ui
 printf '| CPU idle, music off, a help window scrolling | | %.2f s/min | | | |\n' "$cpu_help"
 printf '| Help tick, 3000 lines (slowest of three places), CPU | | %.3f ms | | <= 1 ms | %s |\n' "$help_ms" "$(ok "$help_ms" 1)"
 printf '| Help tick that restarts the text, CPU | | %.3f ms | | <= 1 ms | %s |\n' "$herstart_ms" "$(ok "$herstart_ms" 1)"
-printf '| Slideshow change, 4000 x 3000 JPEG, CPU | | %.2f ms | | <= 16 ms | %s |\n' "$foto_ms" "$(ok "$foto_ms" 16)"
+printf '| Slideshow change, 4000 x 3000 JPEG, CPU of the GUI thread | | %.2f ms | | <= 16 ms | %s |\n' "$foto_ms" "$(ok "$foto_ms" 16)"
 echo
 echo "Medians of $paren interleaved runs each; idle CPU over ${cpu_seconden} s windows; $(nproc) cores, load at the end $(cut -d' ' -f1-3 /proc/loadavg)."
