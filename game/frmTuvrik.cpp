@@ -525,24 +525,36 @@ void frmTuvrik::bouwToetsenbord()
             w->installEventFilter(this);
 
     // A panel opened from the keyboard takes the focus once it shows; closed from inside, it
-    // hands the focus back to its icon before it hides.
+    // hands the focus back to its icon before it hides. These run before the clicks' own work
+    // (connected first): whether the icon had the focus is seen before the chooser's icon is
+    // disabled, which hands the focus on to the next icon.
     connect(imgInstellen, &platform::Afbeelding::clicked, this, [this] {
-        if (imgInstellen->hasFocus() && fraInstellen2->isVisible())
-            (opt1->isChecked() ? opt1 : opt2->isChecked() ? opt2 : opt3)->setFocus(Qt::TabFocusReason);
-    }, Qt::QueuedConnection);
+        if (!imgInstellen->hasFocus())
+            return;
+        QMetaObject::invokeMethod(this, [this] {
+            if (fraInstellen2->isVisible())
+                (opt1->isChecked() ? opt1 : opt2->isChecked() ? opt2 : opt3)->setFocus(Qt::TabFocusReason);
+        }, Qt::QueuedConnection);
+    });
     connect(imgMuziek2, &platform::Afbeelding::clicked, this, [this] {
-        if (imgMuziek2->hasFocus() && fraMuziek->isVisible()) {
-            QAbstractButton* gekozen = grpMuziek->checkedButton();
-            (gekozen ? gekozen : optMuziek[0])->setFocus(Qt::TabFocusReason);
-        }
-    }, Qt::QueuedConnection);
+        if (!imgMuziek2->hasFocus())
+            return;
+        QMetaObject::invokeMethod(this, [this] {
+            if (fraMuziek->isVisible()) {
+                QAbstractButton* gekozen = grpMuziek->checkedButton();
+                (gekozen ? gekozen : optMuziek[0])->setFocus(Qt::TabFocusReason);
+            }
+        }, Qt::QueuedConnection);
+    });
     connect(cmdInstellen, &QPushButton::clicked, this, [this] {
         if (fraInstellen2->isAncestorOf(focusWidget()) || fraInstellen3->isAncestorOf(focusWidget()))
             imgInstellen->setFocus(Qt::TabFocusReason);
     });
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, [this] {
-        if (fraMuziek->isAncestorOf(focusWidget()))
+        if (fraMuziek->isAncestorOf(focusWidget())) {
+            imgMuziek2->setEnabled(true);   // a disabled widget takes no focus
             imgMuziek2->setFocus(Qt::TabFocusReason);
+        }
     });
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Afbeelding.h"
 #include "platform/Label.h"
 #include "support/Modaal.h"
+#include "support/Wacht.h"
 
 #include <gtest/gtest.h>
 
@@ -268,7 +269,7 @@ TEST(Overeenkomst, RoundTripKeepsTheMainScreenAsItWas)
     QTest::mouseClick(gebruik->cmdSluit, Qt::LeftButton);
     EXPECT_TRUE(hoofd->isVisible());
     EXPECT_TRUE(hoofd->windowState() & Qt::WindowMaximized);
-    QTRY_VERIFY(gebruik.isNull());
+    EXPECT_TRUE(nep::wachtTot([&] { return gebruik.isNull(); }, "the agreement screen to be released"));
     EXPECT_EQ(run.t.gebruik(), nullptr);
     EXPECT_TRUE(stand() == voor) << "the main screen changed";
     EXPECT_EQ(zonderHelp(), QList<QWidget*>({ static_cast<QWidget*>(hoofd) }));
@@ -301,7 +302,7 @@ TEST(Einde, CloseIconShowsTheEndScreenAndTheProgramEnds)
     }
 
     QTest::mouseClick(hoofd->imgSluiten, Qt::LeftButton);
-    QTRY_VERIFY(run.t.einde());
+    ASSERT_TRUE(nep::wachtTot([&] { return run.t.einde() != nullptr; }, "the end screen"));
     frmEinde* einde = run.t.einde();
 
     EXPECT_TRUE(einde->isVisible());
@@ -337,7 +338,7 @@ TEST(Einde, WindowManagerCloseOnTheMainScreenDoesWhatTheCloseIconDoes)
     Gestart run { QString() };
     frmTuvrik* hoofd = run.t.hoofdscherm();
     EXPECT_FALSE(hoofd->close());   // the request itself is turned into the close icon's work
-    QTRY_VERIFY(run.t.einde());
+    ASSERT_TRUE(nep::wachtTot([&] { return run.t.einde() != nullptr; }, "the end screen"));
     EXPECT_FALSE(hoofd->isVisible());
     EXPECT_EQ(run.t.einde()->lblNaam->text(), QStringLiteral("vriendje"));
     EXPECT_EQ(zichtbareVensters(), QList<QWidget*>({ run.t.einde() }));

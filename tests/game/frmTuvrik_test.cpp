@@ -4,6 +4,7 @@
 #include "platform/ProgrammaMap.h"
 #include "platform/Twips.h"
 #include "support/Nepdiensten.h"
+#include "support/Wacht.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -298,7 +299,7 @@ TEST(Hoofdscherm, EenHeleReeksDoorklikkenTotNogEens)
     EXPECT_EQ(f.lblMaxScore->text(), "10");
 
     klik(melding->button(QMessageBox::Ok));
-    QTRY_VERIFY(melding.isNull());
+    ASSERT_TRUE(nep::wachtTot([&] { return melding.isNull(); }, "the message to close"));
     EXPECT_EQ(openMelding(), nullptr);
     EXPECT_TRUE(f.cmdNogEens->isVisible());
     EXPECT_TRUE(f.cmdNogEens->isEnabled());

@@ -4,6 +4,7 @@
 #include "platform/Label.h"
 #include "support/Nepdiensten.h"
 #include "support/ToegangBoom.h"
+#include "support/Wacht.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -101,9 +102,14 @@ TEST(Toetsenbord, EenHeleReeksVanTienMetAlleenHetToetsenbord)
     QPointer<QMessageBox> melding = openMelding();
     ASSERT_TRUE(melding) << "the end-of-series message is open";
     QTest::keyClick(melding, Qt::Key_Return);
-    QTRY_VERIFY(melding.isNull());
+    ASSERT_TRUE(nep::wachtTot([&] { return melding.isNull(); }, "the message to close"));
     ASSERT_TRUE(f.cmdNogEens->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), f.cmdNogEens);
+    EXPECT_EQ(nep::naamVan(f.focusWidget()), nep::naamVan(f.cmdNogEens)) << "the screen's own focus";
+    // The offscreen platform has no window manager to hand the activation back to the main screen
+    // once the message has gone; the test does it.
+    if (QApplication::activeWindow() == nullptr)
+        f.activateWindow();
+    ASSERT_TRUE(nep::wachtOpFocus(f.cmdNogEens));
     toets(Qt::Key_Space);
     EXPECT_TRUE(f.cmdJuist->isVisible());
     EXPECT_EQ(f.lblScore->text(), "0");
@@ -196,7 +202,7 @@ TEST(Toetsenbord, PanelenOpenenSluitenEnEscape)
     f.imgInstellen->setFocus(Qt::TabFocusReason);
     toets(Qt::Key_Space);
     ASSERT_TRUE(f.fraInstellen2->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), f.opt1);
+    ASSERT_TRUE(nep::wachtOpFocus(f.opt1));
     toets(Qt::Key_Right);
     EXPECT_TRUE(f.opt2->isChecked());
     toets(Qt::Key_Tab);
@@ -225,7 +231,7 @@ TEST(Toetsenbord, PanelenOpenenSluitenEnEscape)
     toets(Qt::Key_Return);
     ASSERT_TRUE(f.fraMuziek->isVisible());
     EXPECT_FALSE(f.imgMuziek2->isEnabled());
-    QTRY_COMPARE(QApplication::focusWidget(), f.optMuziek[0]);
+    ASSERT_TRUE(nep::wachtOpFocus(f.optMuziek[0]));
     toets(Qt::Key_Space);
     toets(Qt::Key_Down);
     EXPECT_TRUE(f.optMuziek[1]->isChecked());

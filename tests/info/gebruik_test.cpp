@@ -5,6 +5,7 @@
 #include "platform/Label.h"
 #include "platform/Twips.h"
 #include "platform/Venster.h"
+#include "support/Wacht.h"
 
 #include <gtest/gtest.h>
 
@@ -173,7 +174,7 @@ TEST(frmGebruik, AgreeingShowsTheMainScreenAndReleasesTheScreen)
     scherm->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(scherm));
     QTest::keyClick(scherm.data(), Qt::Key_A, Qt::AltModifier);
-    QTRY_COMPARE(akkoord.count(), 1);
+    ASSERT_TRUE(nep::wachtOpWaarde([&] { return akkoord.count(); }, 1, "the agreement"));
     EXPECT_TRUE(hoofd.isVisible());
-    QTRY_VERIFY(scherm.isNull());   // closed and released
+    EXPECT_TRUE(nep::wachtTot([&] { return scherm.isNull(); }, "the screen to close and be released"));
 }

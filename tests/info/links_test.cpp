@@ -5,6 +5,7 @@
 
 #include "platform/Label.h"
 #include "platform/Venster.h"
+#include "support/Wacht.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ TEST(Links, MailLinkHandsAddressAndSubjectToTheMailProgram)
 
     QTest::mouseClick(s.gebruik->lblEmail, Qt::LeftButton);   // the caption is no link
     QTest::mouseClick(s.gebruik->lblMail, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(aanroepen().size(), 1, 5000);
+    ASSERT_TRUE(nep::wachtOpWaarde([] { return aanroepen().size(); }, 1, "the first call of xdg-open"));
     const QStringList args = aanroepen().at(0);
     ASSERT_EQ(args.size(), 1) << args.join(QLatin1Char('|')).toStdString();
 
@@ -88,7 +89,7 @@ TEST(Links, MailLinkHandsAddressAndSubjectToTheMailProgram)
     EXPECT_TRUE(s.gebruik->isVisible());
     EXPECT_FALSE(s.hoofd.isVisible());
     QTest::mouseClick(s.gebruik->lblMail, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(aanroepen().size(), 2, 5000);
+    ASSERT_TRUE(nep::wachtOpWaarde([] { return aanroepen().size(); }, 2, "the second call of xdg-open"));
     EXPECT_EQ(aanroepen().at(1), args);
 }
 
@@ -98,7 +99,7 @@ TEST(Links, WebLinkOpensTheOpenedAddress)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(s.gebruik));
 
     QTest::mouseClick(s.gebruik->lblURL, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(aanroepen().size(), 1, 5000);
+    ASSERT_TRUE(nep::wachtOpWaarde([] { return aanroepen().size(); }, 1, "the first call of xdg-open"));
     const QStringList args = aanroepen().at(0);
     ASSERT_EQ(args.size(), 1);
     EXPECT_EQ(QUrl(args.at(0)), QUrl(frmGebruik::geopendAdres()));

@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 #include "platform/Venster.h"
 #include "support/Modaal.h"
+#include "support/Wacht.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -144,7 +145,7 @@ TEST(Dialogen, MeldingHeeftInformatieIcoonEnEenOkKnopEnWachtNiet)
     QSignalSpy klaar(box.data(), &QMessageBox::finished);
     QTest::mouseClick(box->buttons().at(0), Qt::LeftButton);
     EXPECT_EQ(klaar.count(), 1);
-    QTRY_VERIFY(box.isNull());   // it deletes itself once closed
+    EXPECT_TRUE(nep::wachtTot([&] { return box.isNull(); }, "the box to delete itself once closed"));
 }
 
 TEST(Windows1252, NederlandseLettersEnHetBijzondereGebied)
