@@ -3,11 +3,13 @@
 #include "help/frmHelp.h"
 #include "platform/ProgrammaMap.h"
 #include "platform/Twips.h"
+#include "support/Wacht.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -16,7 +18,9 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -106,6 +110,27 @@ QRect tekstVlak(const QImage& frame, const QImage& achtergrond)
                 vlak |= QRect(x, y, 1, 1);
     return vlak;
 }
+
+// Every image the visible picture paints onto the screen, taken as each paint begins.
+class Schilderingen : public QObject
+{
+public:
+    explicit Schilderingen(help::Beeldvlak* vlak)
+        : m_vlak(vlak)
+    {
+        vlak->installEventFilter(this);
+    }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == m_vlak && event->type() == QEvent::Paint)
+            beelden.push_back(alsRgb32(m_vlak->beeld()));
+        return false;
+    }
+    std::vector<QImage> beelden;
+
+private:
+    help::Beeldvlak* m_vlak;
+};
 
 } // namespace
 
@@ -336,16 +361,59 @@ TEST(frmHelp, LinesAreCentredAndRise18PixelsApart)
 
 TEST(frmHelp, PicEindeShowsOnlyFinishedFrames)
 {
+    // Every time the visible picture is painted it shows a whole frame: the background with every
+    // line that is in view at one scroll position, in its colour, centred. The frames are drawn
+    // here independently and compared with what each paint of the picture puts on the screen.
     HelpMap map;
     map.schrijfRegels(30);
     Venster venster;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(venster.w));
+    Schilderingen geschilderd(venster->picEinde);
+
+    // The bare background: the text still lies below the picture.
+    venster->zetVerschuiving(kH + 50);
+    venster->tik();
+    ASSERT_TRUE(nep::wachtTot([&] { return !geschilderd.beelden.empty(); }, "a paint of the picture"));
+    const QImage achtergrond = geschilderd.beelden.back();
+    ASSERT_EQ(achtergrond.size(), QSize(561, kH));
+
+    // A whole frame at scroll offset v: line i's top at 18 i + v.
+    QFont font = platform::arial(12, true);
+    const auto frameBij = [&](int v) {
+        QImage frame = achtergrond;
+        const int dpm = static_cast<int>(std::lround(1440.0 / platform::twipsPerPixel() / 0.0254));
+        frame.setDotsPerMeterX(dpm);
+        frame.setDotsPerMeterY(dpm);
+        const QFontMetrics maat(font, &frame);
+        QPainter painter(&frame);
+        painter.setFont(font);
+        for (int i = 1; i <= 30; ++i) {
+            const int y = 18 * i + v;
+            if (y <= -18 || y >= kH)
+                continue;
+            const QString regel = QStringLiteral("regel %1").arg(i);
+            const int x = help::naasteEven(561 / 2.0 - maat.horizontalAdvance(regel) / 2.0);
+            painter.setPen(help::regelKleur(y));
+            painter.drawText(QPointF(x, y + maat.ascent()), regel);
+        }
+        return frame;
+    };
+
     venster->zetVerschuiving(100);   // text on the picture from the first tick
-    for (int i = 0; i < 120; ++i) {
-        const QImage vorige = alsRgb32(venster->picEinde->grab().toImage());
+    for (int tik = 0; tik < 120; ++tik) {
+        const int v = venster->verschuiving();
+        geschilderd.beelden.clear();
         venster->tik();
-        const QImage getoond = alsRgb32(venster->picEinde->grab().toImage());
-        EXPECT_EQ(getoond, venster->picBuffer.beeld) << "tick " << i;
-        EXPECT_NE(getoond, vorige) << "tick " << i << ": the text moved";
+        ASSERT_TRUE(nep::wachtTot([&] { return !geschilderd.beelden.empty(); }, "a paint of the picture"))
+            << "tick " << tik;
+        const QImage verwacht = frameBij(v);
+        for (std::size_t i = 0; i < geschilderd.beelden.size(); ++i) {
+            const QImage& getoond = geschilderd.beelden[i];
+            EXPECT_EQ(getoond, verwacht) << "tick " << tik << ", paint " << i << ": "
+                                         << "a frame that is not the whole frame at offset " << v;
+            if (getoond != verwacht)
+                return;   // one frame tells it all
+        }
     }
 }
 
