@@ -159,6 +159,11 @@ TEST(Opstart, ClicksAndKeysOnTheIntroChangeNothing)
     frmIntro* intro = t.intro();
     ASSERT_TRUE(intro);
     QSignalSpy opstarten(intro, &frmIntro::opstarten);
+    std::optional<nep::GeenModaal> geenVraag(std::in_place);   // a name prompt opened early fails the test
+    // Its own three seconds are the first test's; here its tick must not come on a busy machine.
+    ASSERT_TRUE(intro->Timer1->isActive());
+    ASSERT_EQ(intro->Timer1->interval(), 3000);
+    intro->Timer1->setInterval(3600 * 1000);
     intro->show();
     intro->activateWindow();   // keys and shortcuts reach it as they would on a desktop
     EXPECT_TRUE(QTest::qWaitForWindowActive(intro));
@@ -173,13 +178,14 @@ TEST(Opstart, ClicksAndKeysOnTheIntroChangeNothing)
 
     EXPECT_TRUE(intro->isVisible());
     EXPECT_TRUE(intro->Timer1->isActive());
-    EXPECT_EQ(intro->Timer1->interval(), 3000);
+    EXPECT_EQ(intro->Timer1->interval(), 3600 * 1000);
     EXPECT_EQ(opstarten.count(), 0);
     EXPECT_EQ(klaar.count(), 0);
     EXPECT_EQ(t.hoofdscherm(), nullptr);
     EXPECT_EQ(zichtbareVensters(), QList<QWidget*>({ static_cast<QWidget*>(intro) }));
 
     // Its tick still starts the program, once.
+    geenVraag.reset();
     nep::ModaalAntwoord<QInputDialog> naam([](QInputDialog* box) {
         box->setTextValue(QStringLiteral("Bo"));
         box->accept();

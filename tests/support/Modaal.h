@@ -61,4 +61,29 @@ private:
     bool m_gefaald = false;
 };
 
+// While it lives, no modal dialog may open: one that does is recorded as a test failure and
+// rejected, so that a blocking call that opened it returns instead of hanging the test.
+class GeenModaal
+{
+public:
+    GeenModaal()
+    {
+        m_kijker.setInterval(5);
+        QObject::connect(&m_kijker, &QTimer::timeout, [] {
+            QWidget* modaal = QApplication::activeModalWidget();
+            if (modaal == nullptr)
+                return;
+            ADD_FAILURE() << "a modal dialog opened: \"" << modaal->windowTitle().toStdString() << "\"";
+            if (auto* dialoog = qobject_cast<QDialog*>(modaal))
+                dialoog->reject();
+            else
+                modaal->close();
+        });
+        m_kijker.start();
+    }
+
+private:
+    QTimer m_kijker;
+};
+
 } // namespace nep
