@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -194,6 +196,27 @@ TEST(Opstart, ClicksAndKeysOnTheIntroChangeNothing)
     EXPECT_EQ(opstarten.count(), 1);
     EXPECT_EQ(klaar.count(), 1);
     EXPECT_EQ(t.naam(), QStringLiteral("Bo"));
+}
+
+TEST(Opstart, EachRunMeetsOtherExercises)
+{
+    // The program's own random source takes its seed from the clock: two runs, one after the
+    // other, give two other rows of exercises (six alike by chance: once in 2000 to the sixth).
+    const auto opgaven = [] {
+        Gestart run;
+        frmTuvrik* f = run.t.hoofdscherm();
+        f->chkGeluid->setChecked(false);
+        QStringList uit;
+        for (int i = 0; i < 6; ++i) {
+            uit << QStringList { f->lblVraag->text(), f->lblVraag2->text(), f->lblVraag3->text(),
+                                 f->lblAntwoord->text() }.join(QLatin1Char(' '));
+            f->cmdJuist->click();
+            f->cmdVolgende->click();
+        }
+        return uit.join(QStringLiteral(", ")).toStdString();
+    };
+    const std::string eerste = opgaven();
+    EXPECT_NE(opgaven(), eerste);
 }
 
 TEST(Opstart, NameAsTypedAndVriendjeForNothing)
