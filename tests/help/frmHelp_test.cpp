@@ -153,11 +153,11 @@ TEST(frmHelp, OpensAsAFixedWindowOfItsOwnWithItsPicturesAndHiddenButton)
     EXPECT_EQ(venster->parentWidget(), nullptr);
     EXPECT_TRUE(venster->testAttribute(Qt::WA_DeleteOnClose));
     EXPECT_EQ(venster->minimumSize(), venster->maximumSize());
-    EXPECT_EQ(venster->size(), QSize(platform::tw(8415), platform::tw(4920)));
-    EXPECT_EQ(venster->pos(), QPoint(platform::tw(3000), platform::tw(2400)));
+    EXPECT_EQ(venster->size(), QSize(561, 328));
+    EXPECT_EQ(venster->pos(), QPoint(200, 160));
     EXPECT_EQ(venster->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
 
-    EXPECT_EQ(venster->picEinde->geometry(), platform::twRect(0, 0, 8415, 4215));
+    EXPECT_EQ(venster->picEinde->geometry(), QRect(0, 0, 561, kH));
     EXPECT_EQ(venster->picEinde->beeld().pixel(100, 100), qRgb(0, 0, 0)) << "black until the first tick";
     EXPECT_EQ(venster->picBuffer.beeld.size(), QSize(561, kH));
     EXPECT_EQ(venster->picBackBuffer.beeld.size(), QSize(561, kH));
@@ -165,7 +165,7 @@ TEST(frmHelp, OpensAsAFixedWindowOfItsOwnWithItsPicturesAndHiddenButton)
     EXPECT_TRUE(venster->picBuffer.font.bold());
 
     EXPECT_EQ(venster->cmdEinde->text(), QStringLiteral("Sluiten"));
-    EXPECT_EQ(venster->cmdEinde->geometry(), platform::twRect(3720, 4320, 1215, 495));
+    EXPECT_EQ(venster->cmdEinde->geometry(), QRect(248, 288, 81, 33));
     EXPECT_EQ(venster->cmdEinde->palette().color(QPalette::Button), QColor(0x00, 0xFF, 0xFF));
     EXPECT_DOUBLE_EQ(venster->cmdEinde->font().pointSizeF(), 15.75);
     EXPECT_TRUE(venster->cmdEinde->isHidden());
@@ -229,7 +229,7 @@ TEST(frmHelp, RestartsWhenTheLastLineHasLeftThePicture)
             ASSERT_FALSE(venster->cmdEinde->isHidden()) << "shown for good";
         } while (venster->verschuiving() != kH - 1 && tikken < 100000);
         EXPECT_EQ(tikken, 18 * n + kH + 26) << "n = " << n;
-        EXPECT_EQ(venster->pos(), QPoint(platform::tw(3000), platform::tw(2400)));
+        EXPECT_EQ(venster->pos(), QPoint(200, 160));
     }
 }
 
@@ -378,10 +378,10 @@ TEST(frmHelp, PicEindeShowsOnlyFinishedFrames)
     ASSERT_EQ(achtergrond.size(), QSize(561, kH));
 
     // A whole frame at scroll offset v: line i's top at 18 i + v.
-    QFont font = platform::arial(12, true);
+    const QFont font = platform::arial(12, true);
     const auto frameBij = [&](int v) {
         QImage frame = achtergrond;
-        const int dpm = static_cast<int>(std::lround(1440.0 / platform::twipsPerPixel() / 0.0254));
+        const int dpm = 3780;   // 96 dots per inch, as the pictures have on this screen
         frame.setDotsPerMeterX(dpm);
         frame.setDotsPerMeterY(dpm);
         const QFontMetrics maat(font, &frame);
@@ -435,7 +435,7 @@ TEST(HelpVensters, OpensIndependentWindowsAndClosesThemAllAtOnce)
         EXPECT_FALSE(venster->isModal());
         EXPECT_EQ(venster->parentWidget(), nullptr);
         EXPECT_TRUE(venster->tmrVeld->isActive());
-        EXPECT_EQ(venster->pos(), QPoint(platform::tw(3000), platform::tw(2400)));
+        EXPECT_EQ(venster->pos(), QPoint(200, 160));
         venster->tmrVeld->stop();
     }
 
