@@ -6,6 +6,7 @@
 #include "platform/ProgrammaMap.h"
 #include "platform/Twips.h"
 #include "platform/Venster.h"
+#include "support/AndereMap.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-
-// Points the program folder elsewhere for one test.
-struct AndereMap
-{
-    explicit AndereMap(const QString& map)
-        : m_oud(platform::programmaMap())
-    {
-        platform::zetProgrammaMap(map);
-    }
-    ~AndereMap() { platform::zetProgrammaMap(m_oud); }
-    QString m_oud;
-};
-
-} // namespace
 
 TEST(frmEinde, WindowAndControls)
 {
@@ -155,7 +140,7 @@ TEST(frmEinde, PhotographFromTheProgramFolder)
         EXPECT_FALSE(scherm.imgEinde->picture().isNull());
     }
     QTemporaryDir leeg;
-    AndereMap map(leeg.path());
+    nep::AndereMap map(leeg.path());
     frmEinde scherm(QStringLiteral("Anna"));
     EXPECT_TRUE(scherm.imgEinde->picture().isNull());
 }
@@ -165,7 +150,7 @@ TEST(frmEinde, TimeIsUpAfterItsTimerWhateverTheChildDoes)
     // Without a photograph, and with clicks, keys and close requests on it, the screen still
     // says once that the time is up, on its timer's first tick.
     QTemporaryDir leeg;
-    AndereMap map(leeg.path());
+    nep::AndereMap map(leeg.path());
     QElapsedTimer klok;
     klok.start();
     frmEinde scherm(QStringLiteral("Anna"));

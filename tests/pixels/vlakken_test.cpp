@@ -9,6 +9,7 @@
 #include "platform/ProgrammaMap.h"
 #include "platform/Twips.h"
 #include "platform/Venster.h"
+#include "support/AndereMap.h"
 #include "support/Nepdiensten.h"
 
 #include <gtest/gtest.h>
@@ -66,18 +67,6 @@ int telKleur(const QImage& img, QRgb kleur, const QRect& deel)
             n += (img.pixel(x, y) | 0xFF000000) == (kleur | 0xFF000000);
     return n;
 }
-
-// Points the program folder elsewhere for one test.
-struct AndereMap
-{
-    explicit AndereMap(const QString& map)
-        : m_oud(platform::programmaMap())
-    {
-        platform::zetProgrammaMap(map);
-    }
-    ~AndereMap() { platform::zetProgrammaMap(m_oud); }
-    QString m_oud;
-};
 
 } // namespace
 
@@ -216,7 +205,7 @@ TEST(Labels, RightAlignedLabelsKeepTheirRightEdge)
 TEST(Einde, FarewellShowsOnePhraseALine)
 {
     QTemporaryDir leeg;   // no photograph: the text stands on the plain grey
-    AndereMap map(leeg.path());
+    nep::AndereMap map(leeg.path());
     frmEinde einde(QStringLiteral("Anna"));
     platform::Label* label = einde.Label1;
     EXPECT_EQ(label->text(), frmEinde::afscheid()) << "the text itself stays as it is";
