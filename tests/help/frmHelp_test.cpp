@@ -3,6 +3,7 @@
 #include "help/frmHelp.h"
 #include "platform/ProgrammaMap.h"
 #include "platform/Twips.h"
+#include "support/HelpMap.h"
 #include "support/Wacht.h"
 
 #include <QApplication>
@@ -26,67 +27,13 @@ namespace {
 
 constexpr int kH = 281;   // inner height of the picture in pixels: 4215 twips at 96 dots per inch
 
-// A program folder of its own with a help text in it.
-class HelpMap
-{
-public:
-    HelpMap()
-    {
-        EXPECT_TRUE(m_map.isValid());
-        EXPECT_TRUE(QDir(m_map.path()).mkdir(QStringLiteral("Data")));
-        platform::zetProgrammaMap(m_map.path());
-    }
-    ~HelpMap() { platform::zetProgrammaMap(QString()); }
-
-    QString pad() const { return m_map.filePath(QStringLiteral("Data/Help.txt")); }
-
-    void schrijf(const QByteArray& inhoud) const
-    {
-        QFile bestand(pad());
-        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        bestand.write(inhoud);
-    }
-
-    void schrijfRegels(int aantal, const QByteArray& voorvoegsel = "regel ") const
-    {
-        QByteArray inhoud;
-        for (int i = 1; i <= aantal; ++i)
-            inhoud += voorvoegsel + QByteArray::number(i) + "\r\n";
-        schrijf(inhoud);
-    }
-
-    void verwijder() const { ASSERT_TRUE(QFile::remove(pad())); }
-
-private:
-    QTemporaryDir m_map;
-};
-
-// A help window driven by hand: its timer is stopped so that only tik() moves it.
-struct Venster
-{
-    Venster()
-        : w(new frmHelp)
-    {
-        w->show();
-        w->tmrVeld->stop();
-    }
-    ~Venster()
-    {
-        if (w)
-            delete w.data();
-    }
-    frmHelp* operator->() const { return w.data(); }
-    QPointer<frmHelp> w;
-};
+using nep::alsRgb32;
+using nep::HelpMap;
+using Venster = nep::HelpVenster;
 
 void verwijderGeslotenVensters()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QImage alsRgb32(const QImage& beeld)
-{
-    return beeld.convertToFormat(QImage::Format_RGB32);
 }
 
 // Ticks until the close button appears; returns the number of ticks, or -1 after `max` ticks.

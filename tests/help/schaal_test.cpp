@@ -3,16 +3,11 @@
 // 200 % text and gradient are painted with the screen's own pixels, not blown up.
 #include "help/HelpTekst.h"
 #include "help/frmHelp.h"
-#include "platform/ProgrammaMap.h"
+#include "support/HelpMap.h"
 #include "support/ToegangBoom.h"
 
 #include <QAccessible>
-#include <QDir>
-#include <QFile>
-#include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,41 +22,9 @@ constexpr int kSchaal = TUVRIK_SCHAAL;
 constexpr int kB = 561;   // the picture in layout pixels: 8415 x 4215 twips at 96 dots per inch
 constexpr int kH = 281;
 
-class HelpMap
-{
-public:
-    explicit HelpMap(const QByteArray& inhoud)
-    {
-        EXPECT_TRUE(QDir(m_map.path()).mkdir(QStringLiteral("Data")));
-        QFile bestand(m_map.filePath(QStringLiteral("Data/Help.txt")));
-        EXPECT_TRUE(bestand.open(QIODevice::WriteOnly));
-        bestand.write(inhoud);
-        bestand.close();
-        platform::zetProgrammaMap(m_map.path());
-    }
-    ~HelpMap() { platform::zetProgrammaMap(QString()); }
-
-private:
-    QTemporaryDir m_map;
-};
-
-struct Venster
-{
-    Venster()
-        : w(new frmHelp)
-    {
-        w->show();
-        w->tmrVeld->stop();
-    }
-    ~Venster() { delete w.data(); }
-    frmHelp* operator->() const { return w.data(); }
-    QPointer<frmHelp> w;
-};
-
-QImage alsRgb32(const QImage& beeld)
-{
-    return beeld.convertToFormat(QImage::Format_RGB32);
-}
+using nep::alsRgb32;
+using nep::HelpMap;
+using Venster = nep::HelpVenster;
 
 // The device rows that make up one layout row.
 int eersteRij(int y)
