@@ -4,6 +4,7 @@
 // the rendered output of SDL's disk driver.
 
 #include "platform/AudioApparaat.h"
+#include "support/Wav.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -76,37 +77,14 @@ inline QByteArray maakMidi(const std::vector<Noot>& noten, std::uint32_t einde)
     return smf;
 }
 
-inline void klein(QByteArray& uit, std::uint32_t waarde, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        uit.append(static_cast<char>((waarde >> (8 * i)) & 0xFF));
-}
-
 // A 16-bit PCM WAV image holding a sine tone.
 inline QByteArray maakWav(double seconden, int frequentie = 44100, int kanalen = 2, double toon = 660.0,
                           double sterkte = 0.5)
 {
     const auto frames = static_cast<std::uint32_t>(seconden * frequentie);
-    QByteArray data;
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        const auto v = static_cast<std::int16_t>(sterkte * 32767.0 * std::sin(2.0 * M_PI * toon * i / frequentie));
-        for (int k = 0; k < kanalen; ++k)
-            klein(data, static_cast<std::uint16_t>(v), 2);
-    }
-    QByteArray wav("RIFF");
-    klein(wav, static_cast<std::uint32_t>(36 + data.size()), 4);
-    wav.append("WAVEfmt ");
-    klein(wav, 16, 4);
-    klein(wav, 1, 2);
-    klein(wav, static_cast<std::uint32_t>(kanalen), 2);
-    klein(wav, static_cast<std::uint32_t>(frequentie), 4);
-    klein(wav, static_cast<std::uint32_t>(frequentie * kanalen * 2), 4);
-    klein(wav, static_cast<std::uint32_t>(kanalen * 2), 2);
-    klein(wav, 16, 2);
-    wav.append("data");
-    klein(wav, static_cast<std::uint32_t>(data.size()), 4);
-    wav.append(data);
-    return wav;
+    return nep::maakWav(frames, static_cast<std::uint32_t>(frequentie), kanalen, [&](std::uint32_t i) {
+        return sterkte * 32767.0 * std::sin(2.0 * M_PI * toon * i / frequentie);
+    });
 }
 
 inline platform::AudioApparaat& apparaat()

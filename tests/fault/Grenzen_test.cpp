@@ -6,6 +6,7 @@
 #include "platform/AudioApparaat.h"
 #include "platform/Bestand.h"
 #include "platform/GeluidSpeler.h"
+#include "support/Wav.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,7 @@
 
 namespace {
 
-void klein(QByteArray& uit, std::uint32_t waarde, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        uit.append(static_cast<char>((waarde >> (8 * i)) & 0xFF));
-}
+using nep::klein;
 
 QByteArray chunk(const char* id, const QByteArray& inhoud, qint64 opgegeven = -1)
 {
@@ -63,11 +60,7 @@ QByteArray riff(const QByteArray& chunks)
 QByteArray pcm(double seconden, std::uint32_t frequentie = 44100, int kanalen = 2)
 {
     const auto frames = static_cast<std::uint32_t>(seconden * frequentie);
-    QByteArray data;
-    for (std::uint32_t i = 0; i < frames; ++i)
-        for (int k = 0; k < kanalen; ++k)
-            klein(data, static_cast<std::uint16_t>(static_cast<std::int16_t>(6000 * std::sin(i * 0.06))), 2);
-    return riff(chunk("fmt ", fmt(1, kanalen, frequentie, 16)) + chunk("data", data));
+    return nep::maakWav(frames, frequentie, kanalen, [](std::uint32_t i) { return 6000 * std::sin(i * 0.06); });
 }
 
 bool schrijf(const QString& pad, const QByteArray& inhoud)

@@ -5,6 +5,7 @@
 #include "Rondgang.h"
 
 #include "platform/ProgrammaMap.h"
+#include "support/Wav.h"
 
 #include <gtest/gtest.h>
 
@@ -108,36 +109,11 @@ struct Geval
     Schade schade;
 };
 
-void klein(QByteArray& uit, std::uint32_t waarde, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        uit.append(static_cast<char>((waarde >> (8 * i)) & 0xFF));
-}
-
 // A 16-bit PCM WAV; dataLengte overrides what the data chunk claims.
 QByteArray wav(std::uint32_t frames, std::uint32_t frequentie, int kanalen, qint64 dataLengte = -1)
 {
-    QByteArray data;
-    data.reserve(static_cast<qsizetype>(frames) * kanalen * 2);
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        const auto v = static_cast<std::int16_t>(8000.0 * std::sin(i * 0.05));
-        for (int k = 0; k < kanalen; ++k)
-            klein(data, static_cast<std::uint16_t>(v), 2);
-    }
-    QByteArray w("RIFF");
-    klein(w, static_cast<std::uint32_t>(36 + data.size()), 4);
-    w.append("WAVEfmt ");
-    klein(w, 16, 4);
-    klein(w, 1, 2);
-    klein(w, static_cast<std::uint32_t>(kanalen), 2);
-    klein(w, frequentie, 4);
-    klein(w, frequentie * static_cast<std::uint32_t>(kanalen) * 2, 4);
-    klein(w, static_cast<std::uint32_t>(kanalen * 2), 2);
-    klein(w, 16, 2);
-    w.append("data");
-    klein(w, static_cast<std::uint32_t>(dataLengte >= 0 ? dataLengte : data.size()), 4);
-    w.append(data);
-    return w;
+    return nep::maakWav(frames, frequentie, kanalen, [](std::uint32_t i) { return 8000.0 * std::sin(i * 0.05); },
+                        dataLengte);
 }
 
 bool schrijf(const QString& pad, const QByteArray& inhoud)

@@ -1,6 +1,8 @@
 // SIGTERM and SIGINT end the program within a second, without a core: while the music plays,
 // while a sound holds the user-interface thread, and with help windows open. The program runs as
 // a child process (fault_signaal_kind) and sends itself the signal in the situation asked for.
+#include "support/Wav.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -29,33 +31,11 @@ std::int64_t nuNs()
     return static_cast<std::int64_t>(nu.tv_sec) * 1000000000LL + nu.tv_nsec;
 }
 
-void klein(QByteArray& uit, std::uint32_t waarde, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        uit.append(static_cast<char>((waarde >> (8 * i)) & 0xFF));
-}
-
 // A 20-second WAV, so that "Juist ?" waits for a long while.
 QByteArray langeWav()
 {
     const std::uint32_t frequentie = 22050;
-    QByteArray data;
-    for (std::uint32_t i = 0; i < 20 * frequentie; ++i)
-        klein(data, static_cast<std::uint16_t>(static_cast<std::int16_t>(5000 * std::sin(i * 0.1))), 2);
-    QByteArray w("RIFF");
-    klein(w, static_cast<std::uint32_t>(36 + data.size()), 4);
-    w.append("WAVEfmt ");
-    klein(w, 16, 4);
-    klein(w, 1, 2);
-    klein(w, 1, 2);
-    klein(w, frequentie, 4);
-    klein(w, frequentie * 2, 4);
-    klein(w, 2, 2);
-    klein(w, 16, 2);
-    w.append("data");
-    klein(w, static_cast<std::uint32_t>(data.size()), 4);
-    w.append(data);
-    return w;
+    return nep::maakWav(20 * frequentie, frequentie, 1, [](std::uint32_t i) { return 5000 * std::sin(i * 0.1); });
 }
 
 struct Afloop
