@@ -11,10 +11,10 @@
 #include "help/frmHelp.h"
 #include "platform/Afbeelding.h"
 #include "platform/Label.h"
-#include "platform/ProgrammaMap.h"
 #include "platform/Twips.h"
 #include "platform/Venster.h"
 #include "support/Nepdiensten.h"
+#include "support/QtTests.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
 
@@ -219,18 +218,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", scherm.fout.c_str());
         return 1;
     }
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
-    int uitkomst = 1;
-    {
-        QApplication app(argc, argv);
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        const QString data = qEnvironmentVariable("TUVRIK_TEST_DATA");
-        if (!data.isEmpty())
-            platform::zetProgrammaMap(data);
-        testing::InitGoogleTest(&argc, argv);
-        uitkomst = RUN_ALL_TESTS();
-    }
+    const int uitkomst = nep::draaiQtTests(argc, argv);
     scherm.stop();
     return uitkomst;
 }
