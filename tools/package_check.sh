@@ -21,18 +21,13 @@ if dpkg-query -W -f='${Status}' tuvrik 2>/dev/null | grep -q "install ok install
   exit 1
 fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+# shellcheck source=tools/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+lib_bij_einde() {
   if dpkg-query -W -f='${Status}' tuvrik 2>/dev/null | grep -q "install ok installed"; then
     apt remove -y -q tuvrik >/dev/null || true
   fi
-  rm -rf "$work"
 }
-trap cleanup EXIT
 
 # apt-get wants a path with a slash to take it for a file.
 (cd "$release" && apt install -y -q --no-install-recommends "./$(basename "${debs[0]}")")
@@ -43,15 +38,7 @@ command=$(sed -n 's/^Exec=//p' "$desktop")
 wmclass=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 
 # An X server on the first free display, and a window manager.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
+start_bureaublad 1024x768x24
 
 # The menu's command, from the home folder, with the audio log on and no sound device.
 (

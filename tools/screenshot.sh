@@ -12,15 +12,8 @@ out=${2:-$root/packaging/tuvrik-hoofdscherm.png}
 program="$build/bin/tuvrik"
 [ -x "$program" ] || { echo "no program at $program; build first" >&2; exit 1; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=tools/lib.sh
+source "$root/tools/lib.sh"
 
 # Waits until a visible window whose name matches $1 is there and prints its id.
 wacht_op_venster() {
@@ -35,15 +28,7 @@ wacht_op_venster() {
   return 1
 }
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
+start_bureaublad 800x600x24
 
 (cd "$(dirname "$program")" && QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy exec ./tuvrik) \
   >"$work/tuvrik.log" 2>&1 &
