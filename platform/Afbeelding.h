@@ -26,7 +26,6 @@ public:
 
     // Reached by Tab; Space or Return then does what a click does, and a focus mark shows.
     void setToetsbaar(bool on);
-    bool toetsbaar() const { return m_toetsbaar; }
 
     // True when something handles the click: a button to screen readers.
     bool isKnop() const;

@@ -84,11 +84,6 @@ bool afsluitenGevraagd()
     return gevangen.load() != 0;
 }
 
-int afsluitSignaal()
-{
-    return gevangen.load();
-}
-
 void beeindigNaSignaal()
 {
     const int signaal = gevangen.load();

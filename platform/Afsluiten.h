@@ -19,9 +19,6 @@ void vangAfsluitSignalen();
 // True once SIGTERM or SIGINT has arrived (after vangAfsluitSignalen()).
 bool afsluitenGevraagd();
 
-// The signal that asked the program to end, 0 when none.
-int afsluitSignaal();
-
 // Ends the process by the signal that asked for it, with its default action; returns when no
 // signal arrived.
 void beeindigNaSignaal();

@@ -28,7 +28,6 @@ class KleurKnop : public QPushButton
     Q_OBJECT
 public:
     KleurKnop(const QString& caption, const QColor& face, QWidget* parent);
-    QColor face() const { return m_face; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -57,7 +57,6 @@ std::optional<WavKop> leesWavKop(const QByteArray& wav)
             kop.kanalen = static_cast<int>(klein(wav, pos + 2, 2));
             kop.frequentie = klein(wav, pos + 4, 4);
             kop.blokGrootte = static_cast<int>(klein(wav, pos + 12, 2));
-            kop.bitsPerSample = static_cast<int>(klein(wav, pos + 14, 2));
             fmtGezien = true;
         } else if (id == "data") {
             if (!fmtGezien || kop.kanalen <= 0 || kop.frequentie == 0)

@@ -31,7 +31,6 @@ struct WavKop
     int kanalen = 0;
     std::uint32_t frequentie = 0;   // sample frames per second
     int blokGrootte = 0;       // bytes per block (one frame for uncompressed sound)
-    int bitsPerSample = 0;
     std::int64_t dataBytes = 0;
 
     // The sound's length in seconds; for compressed formats an upper bound (four bits a sample).

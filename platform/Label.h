@@ -27,9 +27,6 @@ public:
     // A wrapped text whose phrases are set apart by runs of blanks: each run of two or more blanks
     // ends a line, as the blanks were meant to fill the rest of it. The text itself is unchanged.
     void setLineBreakAtBlankRuns(bool on);
-    bool lineBreakAtBlankRuns() const { return m_breakAtBlankRuns; }
-    // The text as it is laid out: with a line break for each run of blanks when that is on.
-    QString laidOutText() const;
 
     void setForeColor(const QColor& color);
     void setBackColor(const QColor& color);   // an opaque background
@@ -40,6 +37,8 @@ protected:
 
 private:
     void fitToText();
+    // The text as it is laid out: with a line break for each run of blanks when that is on.
+    QString laidOutText() const;
 
     bool m_autoSize = false;
     bool m_breakAtBlankRuns = false;
