@@ -134,9 +134,8 @@ frmGebruik::frmGebruik(QWidget* hoofdscherm, QWidget* parent)
     bouwScherm();
 
     // Load: the two links take the hand pointer, the picture curHand holds, drawn as sharp as the
-    // screen shows it.
-    const QCursor hand = curHand->picture().isNull() ? platform::handCursor()
-                                                     : platform::handCursorBij(devicePixelRatioF());
+    // screen shows it (the plain pointing hand when the picture is missing).
+    const QCursor hand = platform::handCursorBij(devicePixelRatioF());
     lblMail->setCursor(hand);
     lblURL->setCursor(hand);
 }
