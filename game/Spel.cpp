@@ -275,7 +275,6 @@ void Spel::instellenOpenen()
 
 void Spel::instellenSluiten()
 {
-    klaar();
     m_scherm.instellenZichtbaar = false;
     reeksStart();
 }
