@@ -1,8 +1,6 @@
 // The program's windows on a real desktop: Xvfb with a window manager, the xcb platform, and the
 // real pointer and keyboard. What the window manager does with them is what a child meets: which
 // window lies in front, which one has the keyboard, where a window's frame stands.
-#include "Bureaublad.h"
-
 #include "app/Toepassing.h"
 #include "app/frmIntro.h"
 #include "game/Toeval.h"
@@ -13,6 +11,7 @@
 #include "platform/Label.h"
 #include "platform/Twips.h"
 #include "platform/Venster.h"
+#include "support/Bureaublad.h"
 #include "support/Nepdiensten.h"
 #include "support/QtTests.h"
 

@@ -5,6 +5,7 @@
 
 #include "platform/Label.h"
 #include "platform/Venster.h"
+#include "support/Bureaublad.h"
 #include "support/Wacht.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,8 @@
 #include <QTest>
 #include <QUrlQuery>
 
-#include <csignal>
 #include <cstdio>
 #include <string>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -110,38 +107,12 @@ TEST(Links, WebLinkOpensTheOpenedAddress)
 
 int main(int argc, char* argv[])
 {
-    // An X server of our own; Xvfb tells its display number through a pipe when it is ready.
-    int pijp[2];
-    if (pipe(pijp) != 0)
-        return 2;
-    const pid_t xvfb = fork();
-    if (xvfb == 0) {
-        close(pijp[0]);
-        const std::string fd = std::to_string(pijp[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pijp[1]);
-    std::string nummer;
-    pollfd p { pijp[0], POLLIN, 0 };
-    while (poll(&p, 1, 10000) > 0) {
-        char c = 0;
-        if (read(pijp[0], &c, 1) != 1 || c == '\n')
-            break;
-        nummer += c;
-    }
-    close(pijp[0]);
-    if (xvfb < 0 || nummer.empty()) {
-        std::fprintf(stderr, "Xvfb could not be started; this test needs it (Debian package xvfb)\n");
-        if (xvfb > 0) {
-            kill(xvfb, SIGTERM);
-            waitpid(xvfb, nullptr, 0);
-        }
+    // An X server of our own; no window manager is needed.
+    bureaublad::Scherm scherm;
+    if (!scherm.start(std::string())) {
+        std::fprintf(stderr, "%s; this test needs it\n", scherm.fout.c_str());
         return 1;
     }
-    qputenv("DISPLAY", QByteArray(":") + nummer.c_str());
-    qputenv("QT_QPA_PLATFORM", "xcb");
 
     // The stand-in xdg-open, first on PATH.
     QTemporaryDir map;
@@ -163,7 +134,6 @@ int main(int argc, char* argv[])
         testing::InitGoogleTest(&argc, argv);
         uitkomst = RUN_ALL_TESTS();
     }
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
+    scherm.stop();
     return uitkomst;
 }

@@ -109,6 +109,8 @@ bool Scherm::start(const std::string& windowManager)
     }
     setenv("DISPLAY", (":" + nummer).c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    if (windowManager.empty())
+        return true;
 
     std::vector<std::string> wm { windowManager };
     if (windowManager == "openbox")

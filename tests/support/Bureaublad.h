@@ -1,9 +1,9 @@
 #pragma once
 
-// A desktop of its own for tests that need a real window manager: stacking, focus and window
-// frames are the window manager's work, which the offscreen platform does not do. Xvfb picks a
-// free display itself and tells its number; the window manager is started on it and both end
-// with the test (also when the test dies).
+// A desktop of its own for tests that need a real X server, most with a real window manager:
+// stacking, focus and window frames are the window manager's work, which the offscreen platform
+// does not do. Xvfb picks a free display itself and tells its number; the window manager is
+// started on it and both end with the test (also when the test dies).
 
 #include <QList>
 #include <QPoint>
@@ -19,7 +19,7 @@
 
 namespace bureaublad {
 
-// Xvfb with a window manager on it.
+// Xvfb, with a window manager on it unless none is named.
 class Scherm
 {
 public:
@@ -28,8 +28,8 @@ public:
     Scherm& operator=(const Scherm&) = delete;
     ~Scherm() { stop(); }
 
-    // Starts both and points DISPLAY at the new display and Qt at its xcb platform. False (with
-    // the reason in fout) when either could not be started.
+    // Starts both (Xvfb alone when windowManager is empty) and points DISPLAY at the new display
+    // and Qt at its xcb platform. False (with the reason in fout) when either could not be started.
     bool start(const std::string& windowManager);
     void stop();
 
