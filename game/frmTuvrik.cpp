@@ -312,10 +312,6 @@ void frmTuvrik::verbind()
         m_spel->pijlNeer();
         toon();
     });
-    connect(imgPijl1, &platform::Afbeelding::mouseMoved, this,
-            [this] { imgPijl1->setToolTip(QString::fromStdString(m_spel->hintOp())); });
-    connect(imgPijl2, &platform::Afbeelding::mouseMoved, this,
-            [this] { imgPijl2->setToolTip(QString::fromStdString(m_spel->hintNeer())); });
 
     // The three buttons at one spot: the second half of a double click is not a click of the
     // button that the first half made appear.
@@ -454,8 +450,8 @@ void frmTuvrik::toon()
     fraInstellen3->setVisible(s.instellenZichtbaar);
     toonFoto();
 
-    // The arrows' hints, which the mouse brings up on every move, are also their names to
-    // screen readers.
+    // The arrows' hints follow the exercise; they are set here, where it changes, not on every
+    // move of the mouse. Screen readers take them as the arrows' names.
     imgPijl1->setToolTip(QString::fromStdString(m_spel->hintOp()));
     imgPijl2->setToolTip(QString::fromStdString(m_spel->hintNeer()));
     houdKnopFocus(knopFocus);
