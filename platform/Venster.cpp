@@ -32,13 +32,26 @@ void zonderControlBox(QWidget* window)
 namespace {
 
 #ifdef TUVRIK_HAS_XCB
-xcb_atom_t atoom(xcb_connection_t* verbinding, const char* naam)
+// _NET_WM_STATE, _NET_WM_STATE_SKIP_TASKBAR and _NET_WM_STATE_SKIP_PAGER, asked of the X server
+// in one round trip when a window first needs them and kept for the run; null while any is
+// missing.
+const xcb_atom_t* taakbalkAtomen(xcb_connection_t* verbinding)
 {
-    const xcb_intern_atom_cookie_t vraag = xcb_intern_atom(verbinding, 0, static_cast<uint16_t>(std::strlen(naam)), naam);
-    xcb_intern_atom_reply_t* antwoord = xcb_intern_atom_reply(verbinding, vraag, nullptr);
-    const xcb_atom_t uit = antwoord ? antwoord->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-    std::free(antwoord);
-    return uit;
+    static xcb_atom_t atomen[3] = {};
+    if (atomen[0] != XCB_ATOM_NONE && atomen[1] != XCB_ATOM_NONE && atomen[2] != XCB_ATOM_NONE)
+        return atomen;
+    const char* const namen[3] = { "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER" };
+    xcb_intern_atom_cookie_t vragen[3];
+    for (int i = 0; i < 3; ++i)
+        vragen[i] = xcb_intern_atom(verbinding, 0, static_cast<uint16_t>(std::strlen(namen[i])), namen[i]);
+    bool alle = true;
+    for (int i = 0; i < 3; ++i) {
+        xcb_intern_atom_reply_t* antwoord = xcb_intern_atom_reply(verbinding, vragen[i], nullptr);
+        atomen[i] = antwoord ? antwoord->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        alle = alle && atomen[i] != XCB_ATOM_NONE;
+        std::free(antwoord);
+    }
+    return alle ? atomen : nullptr;
 }
 #endif
 
@@ -67,13 +80,11 @@ private:
         xcb_connection_t* verbinding = x11 ? x11->connection() : nullptr;
         if (!verbinding)
             return;
-        const xcb_atom_t staat = atoom(verbinding, "_NET_WM_STATE");
-        const xcb_atom_t over[2] = { atoom(verbinding, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                     atoom(verbinding, "_NET_WM_STATE_SKIP_PAGER") };
-        if (staat == XCB_ATOM_NONE || over[0] == XCB_ATOM_NONE || over[1] == XCB_ATOM_NONE)
+        const xcb_atom_t* atomen = taakbalkAtomen(verbinding);
+        if (!atomen)
             return;
-        xcb_change_property(verbinding, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()), staat,
-                            XCB_ATOM_ATOM, 32, 2, over);
+        xcb_change_property(verbinding, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()), atomen[0],
+                            XCB_ATOM_ATOM, 32, 2, atomen + 1);
         xcb_flush(verbinding);
 #else
         (void)window;
