@@ -2,6 +2,7 @@
 
 #include "platform/Kleuren.h"
 #include "platform/Afbeelding.h"
+#include "platform/AfbeeldingBron.h"
 #include "platform/Controls.h"
 #include "platform/Label.h"
 #include "platform/Twips.h"

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/AfbeeldingBron.h"   // prent(), handCursor(): the program's own pictures
-
 #include <QImage>
 #include <QPixmap>
+#include <QPoint>
 #include <QString>
 
 class QMessageBox;
