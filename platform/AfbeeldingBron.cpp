@@ -54,6 +54,14 @@ bool gelijk(qreal a, qreal b)
     return std::abs(a - b) < 1e-6;
 }
 
+// The program's icon in the sizes drawn so far, shared by the icons of all windows: the window
+// system asks every window for every size, and each is drawn once for the run.
+QCache<int, QPixmap>& icoonMaten()
+{
+    static QCache<int, QPixmap> maten { 8 };
+    return maten;
+}
+
 // The program's icon: the two drawn sizes as they are, every other size drawn from the vector
 // source when it is first asked for, so a window that never shows its icon large costs nothing.
 class ProgrammaIcoonMotor : public QIconEngine
@@ -75,7 +83,7 @@ public:
         const int maat = std::min(size.width(), size.height());
         if (maat <= 0)
             return QPixmap();
-        if (QPixmap* al = m_gemaakt.object(maat))
+        if (QPixmap* al = icoonMaten().object(maat))
             return *al;
         QPixmap beeld;
         if (maat == 32)
@@ -84,7 +92,7 @@ public:
             beeld = prent(QStringLiteral("tuvrik_icon64.png"));
         if (beeld.isNull())
             beeld = tekenVector(QStringLiteral(":/art/src/tuvrik_icon.svg"), QSize(maat, maat), 1.0);
-        m_gemaakt.insert(maat, new QPixmap(beeld));
+        icoonMaten().insert(maat, new QPixmap(beeld));
         return beeld;
     }
 
@@ -97,7 +105,6 @@ public:
 
 private:
     static constexpr int kMaten[] = { 16, 24, 32, 48, 64, 128 };
-    QCache<int, QPixmap> m_gemaakt { 8 };
 };
 
 } // namespace
