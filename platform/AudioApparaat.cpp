@@ -467,10 +467,15 @@ bool AudioApparaat::speelEffectEnWacht(const QByteArray& wav)
     }
 
     // Wait until the mixer has run out of the sound and the buffer holding its last samples has
-    // gone to the device. A device that stops mixing can't hold us longer than the sound plus two
-    // seconds. A request to end the program ends the wait too: we look at it a few times a second.
-    const auto uiterst = std::chrono::steady_clock::now()
-        + std::chrono::milliseconds(2000 + lengteFrames * 1000 / std::max(1, frequentie));
+    // gone to the device. A device that stops mixing can't hold us: the wait ends once no buffer
+    // has been mixed for two seconds, and at the latest after ten times the sound's length plus
+    // two seconds, for a device that crawls. A busy machine that mixes late still plays the sound
+    // whole. A request to end the program ends the wait too: we look at it a few times a second.
+    using namespace std::chrono_literals;
+    auto laatsteVoortgang = std::chrono::steady_clock::now();
+    const auto uiterst = laatsteVoortgang + 2s
+        + std::chrono::milliseconds(10 * lengteFrames * 1000 / std::max(1, frequentie));
+    std::int64_t laatsteFrames = s.frames.load();
     bool opTijd = true;
     {
         std::unique_lock<std::mutex> effectSlot(s.effectM);
@@ -480,9 +485,14 @@ bool AudioApparaat::speelEffectEnWacht(const QByteArray& wav)
                 || (s.kanaalTeller[k] > tellersVooraf[k] && s.frames.load() >= s.kanaalEinde[k] + 2 * std::int64_t{s.bufferFrames});
         };
         while (!(opTijd = klaar())) {
-            if (afsluitenGevraagd() || std::chrono::steady_clock::now() >= uiterst)
+            const auto nu = std::chrono::steady_clock::now();
+            if (const std::int64_t frames = s.frames.load(); frames != laatsteFrames) {
+                laatsteFrames = frames;
+                laatsteVoortgang = nu;
+            }
+            if (afsluitenGevraagd() || nu >= uiterst || nu - laatsteVoortgang >= 2s)
                 break;
-            s.effectCv.wait_until(effectSlot, std::min(uiterst, std::chrono::steady_clock::now() + std::chrono::milliseconds(20)));
+            s.effectCv.wait_until(effectSlot, std::min(uiterst, nu + 20ms));
         }
     }
 
