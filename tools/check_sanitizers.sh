@@ -45,7 +45,14 @@ long_run='^app_duurloop_test$'
 # parts would take most of this run. Here every sound and help row runs, and of the photographs and
 # tunes the first photograph and the start tune with each kind of damage.
 sampled='^fault_matrix_(Fotos|Deuntjes)$'
-(cd "$build" && ctest --output-on-failure -j"$jobs" -E "$long_run|$sampled") || status=1
+# The desktop test drives the program over a real X connection. At that process's exit,
+# LeakSanitizer's stop-the-world tracer itself crashed (signal 11) about once in seven runs, while
+# the connection's threads were still winding down: a failure of the checker, not of the program.
+# There it runs with every memory check but the leak check; the other tests check the same windows
+# for leaks offscreen.
+desktop='^desktop_test$'
+(cd "$build" && ctest --output-on-failure -j"$jobs" -E "$long_run|$sampled|$desktop") || status=1
+(cd "$build" && ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ctest --output-on-failure -R "$desktop") || status=1
 echo "== Fault matrix rows of park1.jpg and cooleys.mid under ASan + UBSan"
 (cd "$build/tests" && QT_QPA_PLATFORM=offscreen TUVRIK_TEST_DATA="$build/bin" SDL_AUDIODRIVER=disk \
    SDL_DISKAUDIOFILE=/dev/null SDL_DISKAUDIODELAY=1 \
