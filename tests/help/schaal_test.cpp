@@ -12,13 +12,10 @@
 
 #include <cmath>
 
-#ifndef TUVRIK_SCHAAL
-#define TUVRIK_SCHAAL 1
-#endif
-
 namespace {
 
-constexpr int kSchaal = TUVRIK_SCHAAL;
+// The screen scale the run was started with (QT_SCALE_FACTOR); TUVRIK_SCHAAL says which it is.
+const int kSchaal = qEnvironmentVariableIsSet("TUVRIK_SCHAAL") ? qEnvironmentVariableIntValue("TUVRIK_SCHAAL") : 1;
 constexpr int kB = 561;   // the picture in layout pixels: 8415 x 4215 twips at 96 dots per inch
 constexpr int kH = 281;
 

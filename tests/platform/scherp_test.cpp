@@ -13,13 +13,10 @@
 
 #include <cmath>
 
-#ifndef TUVRIK_SCHAAL
-#define TUVRIK_SCHAAL 1
-#endif
-
 namespace {
 
-constexpr qreal kSchaal = TUVRIK_SCHAAL;
+// The screen scale the run was started with (QT_SCALE_FACTOR); TUVRIK_SCHAAL says which it is.
+const qreal kSchaal = qEnvironmentVariableIsSet("TUVRIK_SCHAAL") ? qEnvironmentVariableIntValue("TUVRIK_SCHAAL") : 1;
 
 // Mean absolute difference per channel between two images of one size.
 double verschil(const QImage& a, const QImage& b)
