@@ -28,6 +28,8 @@ namespace {
 constexpr int gewensteFrequentie = 44100;
 constexpr int gewensteBuffer = 1024;
 constexpr int aantalKanalen = 4;
+// Seconds in which neither a tune nor an effect sounded, after which the device's thread rests.
+constexpr int rustNaSeconden = 3;
 // The music a little softer than the effects, so that "goed" and "fout" stand out above it.
 constexpr int muziekVolume = MIX_MAX_VOLUME * 3 / 4;
 
@@ -39,6 +41,7 @@ constexpr int muziekVolume = MIX_MAX_VOLUME * 3 / 4;
     X(Mix_SetSoundFonts) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_QuerySpec) X(Mix_Init) X(Mix_Quit) \
     X(Mix_AllocateChannels) X(Mix_VolumeMusic) X(Mix_ChannelFinished) X(Mix_SetPostMix)           \
     X(Mix_HaltMusic) X(Mix_FreeMusic) X(Mix_LoadMUS_RW) X(Mix_PlayMusic) X(Mix_PlayingMusic)      \
+    X(Mix_Playing)                                                                                 \
     X(Mix_HaltChannel) X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannel) X(SDL_TLSCleanup)
 
 struct SdlBibliotheek
@@ -143,6 +146,17 @@ struct AudioApparaat::Staat
     std::vector<std::int64_t> kanaalEinde = std::vector<std::int64_t>(aantalKanalen, 0);
     AudioApparaat::EffectStand laatsteEffect;
 
+    // Rest. With nothing to play, SDL's thread would go on mixing silence and handing it to the
+    // device, dozens of times a second for as long as the program runs. After rustNaSeconden of
+    // silence it waits instead, inside the mixer's callback, until someone wants the mixer again.
+    // The callback holds the mixer's lock while it waits, so whoever calls the mixer says so first
+    // (Wekker): that ends the rest, and keeps it off until the call is done.
+    std::mutex rustM;
+    std::condition_variable rustCv;
+    int gebruikers = 0;         // calls into the mixer under way (guarded by rustM)
+    bool rust = false;          // the callback waits (guarded by rustM)
+    std::int64_t stilSinds = 0; // the frame since which nothing sounded (audio thread only)
+
     void startMuziek(const void* wie, const QByteArray& midi, int keer, double duur);
     void gooiMuziekWeg();
     void sluitApparaat();
@@ -153,12 +167,54 @@ namespace {
 // The mixer's callbacks take no user data; the open engine is reached through this.
 std::atomic<AudioApparaat::Staat*> actieveStaat{nullptr};
 
+// Ends the device thread's rest for as long as it lives; made before every call into the mixer
+// once the device is open.
+class Wekker
+{
+public:
+    explicit Wekker(AudioApparaat::Staat& staat)
+        : staat_(staat)
+    {
+        std::lock_guard<std::mutex> slot(staat_.rustM);
+        ++staat_.gebruikers;
+        staat_.rustCv.notify_all();
+    }
+    ~Wekker()
+    {
+        std::lock_guard<std::mutex> slot(staat_.rustM);
+        --staat_.gebruikers;
+    }
+    Wekker(const Wekker&) = delete;
+    Wekker& operator=(const Wekker&) = delete;
+
+private:
+    AudioApparaat::Staat& staat_;
+};
+
+// Runs on SDL's audio thread after every buffer, with the mixer's lock held.
 void naMengen(void* data, Uint8*, int lengte)
 {
     auto* staat = static_cast<AudioApparaat::Staat*>(data);
-    staat->frames.fetch_add(lengte / staat->bytesPerFrame);
-    std::lock_guard<std::mutex> slot(staat->effectM);
-    staat->effectCv.notify_all();
+    const std::int64_t n = lengte / staat->bytesPerFrame;
+    const std::int64_t nu = staat->frames.fetch_add(n) + n;
+    {
+        std::lock_guard<std::mutex> slot(staat->effectM);
+        staat->effectCv.notify_all();
+    }
+    // The mixer's lock is this thread's own here, and it may be taken again.
+    if (Mix_PlayingMusic() != 0 || Mix_Playing(-1) > 0) {
+        staat->stilSinds = nu;
+        return;
+    }
+    if (nu - staat->stilSinds < std::int64_t{rustNaSeconden} * staat->frequentie)
+        return;
+    std::unique_lock<std::mutex> slot(staat->rustM);
+    if (staat->gebruikers == 0) {
+        staat->rust = true;
+        staat->rustCv.wait(slot, [staat] { return staat->gebruikers > 0; });
+        staat->rust = false;
+    }
+    staat->stilSinds = nu;
 }
 
 void kanaalKlaar(int kanaal)
@@ -202,6 +258,7 @@ void openApparaat(const std::shared_ptr<AudioApparaat::Staat>& staat)
         open = false;
     }
     if (open) {
+        Wekker wek(*staat);
         int frequentie = 0;
         Uint16 formaat = 0;
         int kanalen = 0;
@@ -235,6 +292,7 @@ void openApparaat(const std::shared_ptr<AudioApparaat::Staat>& staat)
 void AudioApparaat::Staat::gooiMuziekWeg()
 {
     if (muziek) {
+        Wekker wek(*this);
         Mix_HaltMusic();
         Mix_FreeMusic(muziek);
         muziek = nullptr;
@@ -250,6 +308,7 @@ void AudioApparaat::Staat::startMuziek(const void* wie, const QByteArray& midi, 
     if (soundfont.isEmpty() || midi.isEmpty())
         return;
     muziekBeeld = midi;
+    Wekker wek(*this);
     SDL_RWops* bron = SDL_RWFromConstMem(muziekBeeld.constData(), static_cast<int>(muziekBeeld.size()));
     if (!bron)
         return;
@@ -269,6 +328,7 @@ void AudioApparaat::Staat::sluitApparaat()
 {
     if (!klaar)
         return;
+    Wekker wek(*this);
     Mix_HaltChannel(-1);
     gooiMuziekWeg();
     Mix_ChannelFinished(nullptr);
@@ -395,7 +455,10 @@ AudioApparaat::MuziekStand AudioApparaat::muziekStand(const void* eigenaar) cons
         stand.klinkt = staat_->wachtend;
         return stand;
     }
-    if (!staat_->muziek || !Mix_PlayingMusic())
+    if (!staat_->muziek)
+        return stand;
+    Wekker wek(*staat_);
+    if (!Mix_PlayingMusic())
         return stand;
     if (staat_->eindFrames > 0 && stand.frame - staat_->startFrame >= staat_->eindFrames)
         return stand;
@@ -412,7 +475,16 @@ AudioApparaat::EffectStand AudioApparaat::laatsteEffect() const
 bool AudioApparaat::mixerSpeeltMuziek() const
 {
     std::lock_guard<std::mutex> slot(staat_->m);
-    return staat_->klaar && Mix_PlayingMusic() != 0;
+    if (!staat_->klaar)
+        return false;
+    Wekker wek(*staat_);
+    return Mix_PlayingMusic() != 0;
+}
+
+bool AudioApparaat::rust() const
+{
+    std::lock_guard<std::mutex> slot(staat_->rustM);
+    return staat_->rust;
 }
 
 bool AudioApparaat::speelEffectEnWacht(const QByteArray& wav)
@@ -421,6 +493,8 @@ bool AudioApparaat::speelEffectEnWacht(const QByteArray& wav)
         return false;
 
     Staat& s = *staat_;
+    // From loading the sound to freeing it, and all the waiting between.
+    Wekker wek(s);
     Mix_Chunk* chunk = nullptr;
     int kanaal = -1;
     std::vector<std::int64_t> tellersVooraf;

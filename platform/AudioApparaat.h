@@ -46,7 +46,8 @@ public:
     QString soundfont() const;
     // Sample frames per second of the open device (0 while not open).
     int frequentie() const;
-    // Sample frames mixed and handed to the device since it opened: the clock of the engine.
+    // Sample frames mixed and handed to the device since it opened: the clock of the engine. It
+    // stands still while the device rests (see rust()).
     std::int64_t gemengdeFrames() const;
     // Frames in one buffer of the device.
     int bufferFrames() const;
@@ -73,6 +74,9 @@ public:
     MuziekStand muziekStand(const void* eigenaar) const;
     // What the mixer itself reports about the music (for tests of its behaviour).
     bool mixerSpeeltMuziek() const;
+    // True while the device's thread rests: after a few seconds in which nothing sounded, it stops
+    // handing the device silence (and the clock stands still) until a tune or a sound is wanted.
+    bool rust() const;
 
     // --- sound effects ---
 

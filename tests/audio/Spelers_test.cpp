@@ -176,6 +176,36 @@ TEST_F(Spelers, ASoundReturnsOnlyAfterItsEndWhileTheMusicGoesOn)
     muziek.Stop();
 }
 
+// With nothing to play, the device's thread rests a little later and its clock stands still. A
+// sound or a tune wakes it, and is heard whole.
+TEST_F(Spelers, InSilenceTheDeviceRestsAndASoundOrATuneWakesIt)
+{
+    ASSERT_TRUE(wachtTotRust());
+    const std::int64_t stil = apparaat().gemengdeFrames();
+    QThread::msleep(50);
+    EXPECT_EQ(apparaat().gemengdeFrames(), stil) << "a resting device mixes nothing";
+
+    EXPECT_TRUE(platform::speelGeluidUitGeheugen(maakWav(0.4)));
+    const auto effect = apparaat().laatsteEffect();
+    EXPECT_GE(effect.beginFrame, stil);
+    EXPECT_GE(effect.eindFrame - effect.beginFrame, frames(0.4) - apparaat().bufferFrames());
+    EXPECT_LE(effect.eindFrame - effect.beginFrame, frames(0.4) + 2 * apparaat().bufferFrames());
+    EXPECT_GT(piekInUitvoer(effect.beginFrame, effect.eindFrame), 10000) << "the sound is heard";
+
+    ASSERT_TRUE(wachtTotRust());
+    MediaSpeler muziek;
+    muziek.setFileName(schrijf("wek.mid", eenSeconde()));
+    muziek.Play();
+    const std::int64_t begin = apparaat().gemengdeFrames();
+    EXPECT_EQ(muziek.PlayState(), MediaSpeler::speelt);
+    EXPECT_GT(piekInUitvoer(begin, begin + frames(0.8)), 1000) << "the tune is heard";
+    EXPECT_FALSE(apparaat().rust());
+
+    // This program's end then finds the device resting, and must close it all the same.
+    muziek.Stop();
+    ASSERT_TRUE(wachtTotRust());
+}
+
 TEST_F(Spelers, EmptyOrBrokenSoundsReturnAtOnce)
 {
     const QByteArray goed = maakWav(0.3);
