@@ -60,6 +60,7 @@ done
 if [ -z "$window" ]; then
   echo "FAILED: no visible window of class $wmclass appeared" >&2
   cat "$work/tuvrik.log" >&2
+  toon_bureaublad
   exit 1
 fi
 class=$(xprop -id "$window" WM_CLASS)
