@@ -106,20 +106,6 @@ inline bool wachtTotFrame(std::int64_t frame)
     return true;
 }
 
-// Waits until the device's thread rests, which it does a few seconds of its clock after the last
-// sound. Gives up after 30 s of wall time, which only a device that never rests can cause.
-inline bool wachtTotRust()
-{
-    QElapsedTimer klok;
-    klok.start();
-    while (!apparaat().rust()) {
-        if (klok.elapsed() > 30000)
-            return false;
-        QThread::usleep(500);
-    }
-    return true;
-}
-
 // Reads the state of eigenaar's tune, with the frame it was read at, until frame `tot` has been
 // mixed. Returns how many readings disagreed with "sounds until frame `einde`, silent from
 // there on"; the readings on both sides of `einde` are counted in voor and na.

@@ -1,5 +1,6 @@
 // The media player and the sound player, heard through SDL's disk driver.
 #include "AudioHulp.h"
+#include "support/Wacht.h"
 
 #include "platform/GeluidSpeler.h"
 #include "platform/MediaSpeler.h"
@@ -174,6 +175,13 @@ TEST_F(Spelers, ASoundReturnsOnlyAfterItsEndWhileTheMusicGoesOn)
         EXPECT_GT(piekInUitvoer(na, na + frames(0.3)), 1000) << "the music sounds on behind the sound";
     }
     muziek.Stop();
+}
+
+// Waits until the device's thread rests, which it does a few seconds of its clock after the last
+// sound; only a device that never rests takes the 30 s.
+testing::AssertionResult wachtTotRust()
+{
+    return nep::wachtTot([] { return apparaat().rust(); }, "the device to rest", 30000);
 }
 
 // With nothing to play, the device's thread rests a little later and its clock stands still. A
